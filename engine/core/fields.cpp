@@ -1,0 +1,124 @@
+#include "engine/core/fields.h"
+
+#include "engine/core/component.h"
+
+namespace engine {
+
+std::string jsonKind(const json& j) {
+  switch (j.type()) {
+    case json::value_t::null: return "null";
+    case json::value_t::boolean: return "a bool";
+    case json::value_t::number_integer:
+    case json::value_t::number_unsigned: return "an integer";
+    case json::value_t::number_float: return "a number";
+    case json::value_t::string: return "a string";
+    case json::value_t::array: return "a list";
+    case json::value_t::object: return "an object";
+    default: return "an unsupported value";
+  }
+}
+
+void fieldTypeError(const std::string& expected, const json& got) {
+  throw FieldError("expected " + expected + ", got " + jsonKind(got) + " " + got.dump());
+}
+
+std::vector<float> jsonFloats(const json& j, std::size_t minCount, std::size_t maxCount, const char* what) {
+  if (!j.is_array() || j.size() < minCount || j.size() > maxCount) {
+    std::string count = minCount == maxCount ? std::to_string(minCount)
+                                             : std::to_string(minCount) + " to " + std::to_string(maxCount);
+    fieldTypeError(std::string("a ") + what + " of " + count + " numbers", j);
+  }
+  std::vector<float> out;
+  for (auto& e : j) {
+    if (!e.is_number()) fieldTypeError(std::string("a ") + what + " of numbers", j);
+    out.push_back(e.get<float>());
+  }
+  return out;
+}
+
+static float hexByte(const std::string& s, std::size_t at) {
+  return static_cast<float>(std::stoi(s.substr(at, 2), nullptr, 16)) / 255.0f;
+}
+
+void FieldCodec<Color>::fromJson(const json& j, Color& c, FieldContext&) {
+  if (j.is_string()) {
+    std::string s = j.get<std::string>();
+    bool ok = (s.size() == 7 || s.size() == 9) && s[0] == '#' &&
+              s.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
+    if (!ok) fieldTypeError("a colour \"#rrggbb\" or \"#rrggbbaa\"", j);
+    c = {hexByte(s, 1), hexByte(s, 3), hexByte(s, 5), s.size() == 9 ? hexByte(s, 7) : 1.0f};
+    return;
+  }
+  auto f = jsonFloats(j, 3, 4, "colour");
+  c = {f[0], f[1], f[2], f.size() == 4 ? f[3] : 1.0f};
+}
+
+std::string objectPathOf(const Object* o) { return o ? o->path() : std::string(); }
+std::string componentPathOf(const Component* c) { return c ? c->object().path() : std::string(); }
+Object* ownerOf(Component* c) { return c ? &c->object() : nullptr; }
+
+namespace {
+
+class Collect final : public Fields {
+ public:
+  void visitField(const char* name, FieldAccess& a) override { out[name] = a.get(); }
+  json out = json::object();
+};
+
+class Names final : public Fields {
+ public:
+  void visitField(const char* name, FieldAccess&) override { out.emplace_back(name); }
+  std::vector<std::string> out;
+};
+
+class Getter final : public Fields {
+ public:
+  explicit Getter(const std::string& n) : name(n) {}
+  void visitField(const char* n, FieldAccess& a) override {
+    if (!found && name == n) { value = a.get(); found = true; }
+  }
+  const std::string& name;
+  json value;
+  bool found = false;
+};
+
+class Setter final : public Fields {
+ public:
+  Setter(const std::string& n, const json& v, FieldContext& c) : name(n), value(v), ctx(c) {}
+  void visitField(const char* n, FieldAccess& a) override {
+    if (!found && name == n) { found = true; a.set(value, ctx); }
+  }
+  const std::string& name;
+  const json& value;
+  FieldContext& ctx;
+  bool found = false;
+};
+
+}  // namespace
+
+json fieldsToJson(Component& c) {
+  Collect collect;
+  c.fields(collect);
+  return collect.out;
+}
+
+json getField(Component& c, const std::string& field) {
+  Getter g(field);
+  c.fields(g);
+  if (!g.found) throw FieldError(std::string("component '") + c.typeName() + "' has no field '" + field + "'");
+  return g.value;
+}
+
+void setField(Component& c, const std::string& field, const json& value, FieldContext& ctx) {
+  Setter s(field, value, ctx);
+  c.fields(s);
+  if (!s.found) throw FieldError(std::string("component '") + c.typeName() + "' has no field '" + field + "'");
+}
+
+std::vector<std::string> fieldNames(Component& c) {
+  Names n;
+  c.fields(n);
+  return n.out;
+}
+
+}  // namespace engine

@@ -1,0 +1,275 @@
+#pragma once
+// Field reflection. Each component lists its public fields once:
+//
+//   void fields(Fields& f) override { f("daysCounter", daysCounter); f("target", target); }
+//
+// and that one list serves the scene loader (JSON in), the field probe and tests (JSON out,
+// set by name), and cloning. Scenes may also call listed methods: f.method("step", [this]{ step(); }).
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/assets.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/core/template.h"
+
+namespace engine {
+
+class Component;
+class Object;
+
+using json = nlohmann::json;
+
+struct FieldError : std::runtime_error {
+  explicit FieldError(const std::string& what) : std::runtime_error(what) {}
+};
+
+// Resolves object paths for reference fields. The scene loader defers the call until the whole
+// file is read; the probe resolves at once.
+class FieldContext {
+ public:
+  virtual ~FieldContext() = default;
+  virtual void resolveObject(const std::string& path, std::function<void(Object*)> assign) = 0;
+};
+
+class FieldAccess {
+ public:
+  virtual ~FieldAccess() = default;
+  virtual json get() const = 0;
+  virtual void set(const json& value, FieldContext& context) = 0;  // throws FieldError
+  virtual std::string typeName() const = 0;
+};
+
+template <class T, class Enable = void>
+struct FieldCodec;  // specialisations below: toJson, fromJson, name
+
+class Fields {
+ public:
+  enum class Mode { Values, Methods };
+  explicit Fields(Mode mode = Mode::Values) : mode_(mode) {}
+  virtual ~Fields() = default;
+
+  template <class T>
+  void operator()(const char* name, T& value);
+  template <class F>
+  void method(const char* name, F&& fn) {
+    if (mode_ == Mode::Methods) visitMethod(name, std::function<void()>(std::forward<F>(fn)));
+  }
+
+  virtual void visitField(const char*, FieldAccess&) {}
+  virtual void visitMethod(const char*, const std::function<void()>&) {}
+
+ private:
+  Mode mode_;
+};
+
+// ---- codecs -------------------------------------------------------------------------------
+
+std::string jsonKind(const json& j);
+[[noreturn]] void fieldTypeError(const std::string& expected, const json& got);
+std::vector<float> jsonFloats(const json& j, std::size_t minCount, std::size_t maxCount, const char* what);
+
+template <>
+struct FieldCodec<bool> {
+  static std::string name() { return "bool"; }
+  static json toJson(const bool& v) { return v; }
+  static void fromJson(const json& j, bool& v, FieldContext&) {
+    if (!j.is_boolean()) fieldTypeError("true or false", j);
+    v = j.get<bool>();
+  }
+};
+
+template <>
+struct FieldCodec<int> {
+  static std::string name() { return "int"; }
+  static json toJson(const int& v) { return v; }
+  static void fromJson(const json& j, int& v, FieldContext&) {
+    if (!j.is_number_integer()) fieldTypeError("an integer", j);
+    v = j.get<int>();
+  }
+};
+
+template <class T>
+struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
+  static std::string name() { return "float"; }
+  static json toJson(const T& v) { return v; }
+  static void fromJson(const json& j, T& v, FieldContext&) {
+    if (!j.is_number()) fieldTypeError("a number", j);
+    v = j.get<T>();
+  }
+};
+
+template <>
+struct FieldCodec<std::string> {
+  static std::string name() { return "string"; }
+  static json toJson(const std::string& v) { return v; }
+  static void fromJson(const json& j, std::string& v, FieldContext&) {
+    if (!j.is_string()) fieldTypeError("a string", j);
+    v = j.get<std::string>();
+  }
+};
+
+template <glm::length_t N>
+struct FieldCodec<glm::vec<N, float, glm::defaultp>> {
+  using V = glm::vec<N, float, glm::defaultp>;
+  static std::string name() { return "vec" + std::to_string(N); }
+  static json toJson(const V& v) {
+    json a = json::array();
+    for (glm::length_t i = 0; i < N; ++i) a.push_back(v[i]);
+    return a;
+  }
+  static void fromJson(const json& j, V& v, FieldContext&) {
+    auto f = jsonFloats(j, N, N, "vector");
+    for (glm::length_t i = 0; i < N; ++i) v[i] = f[static_cast<std::size_t>(i)];
+  }
+};
+
+// Rotations are written as Euler angles in degrees [pitch, yaw, roll].
+template <>
+struct FieldCodec<quat> {
+  static std::string name() { return "rotation"; }
+  static json toJson(const quat& q) { vec3 e = eulerFromQuat(q); return json::array({e.x, e.y, e.z}); }
+  static void fromJson(const json& j, quat& q, FieldContext&) {
+    auto f = jsonFloats(j, 3, 3, "rotation (Euler degrees)");
+    q = quatFromEuler({f[0], f[1], f[2]});
+  }
+};
+
+// Colours: [r, g, b] or [r, g, b, a] in 0..1, or "#rrggbb" / "#rrggbbaa".
+template <>
+struct FieldCodec<Color> {
+  static std::string name() { return "color"; }
+  static json toJson(const Color& c) { return json::array({c.r, c.g, c.b, c.a}); }
+  static void fromJson(const json& j, Color& c, FieldContext&);
+};
+
+template <>
+struct FieldCodec<Rect> {
+  static std::string name() { return "rect"; }
+  static json toJson(const Rect& r) { return json::array({r.x, r.y, r.width, r.height}); }
+  static void fromJson(const json& j, Rect& r, FieldContext&) {
+    auto f = jsonFloats(j, 4, 4, "rectangle [x, y, width, height]");
+    r = {f[0], f[1], f[2], f[3]};
+  }
+};
+
+template <class Kind>
+struct FieldCodec<AssetName<Kind>> {
+  static std::string name() { return Kind::kName; }
+  static json toJson(const AssetName<Kind>& a) { return a.name; }
+  static void fromJson(const json& j, AssetName<Kind>& a, FieldContext&) {
+    if (!j.is_string()) fieldTypeError(std::string("a ") + Kind::kName + " name", j);
+    a.name = j.get<std::string>();
+  }
+};
+
+template <>
+struct FieldCodec<Template> {
+  static std::string name() { return "template"; }
+  static json toJson(const Template& t) { return t.prefab.empty() ? json(nullptr) : json(t.prefab); }
+  static void fromJson(const json& j, Template& t, FieldContext&) {
+    if (j.is_null()) { t.prefab.clear(); return; }
+    if (!j.is_string()) fieldTypeError("a prefab name", j);
+    t.prefab = j.get<std::string>();
+  }
+};
+
+std::string objectPathOf(const Object* o);
+std::string componentPathOf(const Component* c);
+Object* ownerOf(Component* c);
+
+template <>
+struct FieldCodec<Ref<Object>> {
+  static std::string name() { return "object"; }
+  static json toJson(const Ref<Object>& r) { return r ? json(objectPathOf(r.get())) : json(nullptr); }
+  static void fromJson(const json& j, Ref<Object>& r, FieldContext& ctx) {
+    if (j.is_null()) { r.reset(); return; }
+    if (!j.is_string()) fieldTypeError("an object path", j);
+    ctx.resolveObject(j.get<std::string>(), [&r](Object* o) { r = Ref<Object>(o); });
+  }
+};
+
+// A component reference names the object; the component of the field's type on it is taken.
+template <class T>
+struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
+  static std::string name() { return "component"; }
+  static json toJson(const Ref<T>& r) { return r ? json(componentPathOf(r.get())) : json(nullptr); }
+  static void fromJson(const json& j, Ref<T>& r, FieldContext& ctx) {
+    if (j.is_null()) { r.reset(); return; }
+    if (!j.is_string()) fieldTypeError("an object path", j);
+    std::string path = j.get<std::string>();
+    ctx.resolveObject(path, [&r, path](Object* o) {
+      Component* c = findTyped(o);
+      if (!c) throw FieldError("object '" + path + "' has no component of the referenced type");
+      r = Ref<T>(static_cast<T*>(c));
+    });
+  }
+  static Component* findTyped(Object* o);
+};
+
+template <class T>
+struct FieldCodec<std::vector<T>> {
+  static std::string name() { return "list of " + FieldCodec<T>::name(); }
+  static json toJson(const std::vector<T>& v) {
+    json a = json::array();
+    for (auto& e : v) a.push_back(FieldCodec<T>::toJson(e));
+    return a;
+  }
+  static void fromJson(const json& j, std::vector<T>& v, FieldContext& ctx) {
+    if (!j.is_array()) fieldTypeError("a list", j);
+    v.clear();
+    v.resize(j.size());  // sized first: deferred references keep pointing at their elements
+    for (std::size_t i = 0; i < j.size(); ++i) {
+      try {
+        FieldCodec<T>::fromJson(j[i], v[i], ctx);
+      } catch (const FieldError& e) {
+        throw FieldError("element " + std::to_string(i) + ": " + e.what());
+      }
+    }
+  }
+};
+
+template <class T>
+class TypedFieldAccess final : public FieldAccess {
+ public:
+  explicit TypedFieldAccess(T& value) : value_(value) {}
+  json get() const override { return FieldCodec<T>::toJson(value_); }
+  void set(const json& j, FieldContext& ctx) override { FieldCodec<T>::fromJson(j, value_, ctx); }
+  std::string typeName() const override { return FieldCodec<T>::name(); }
+
+ private:
+  T& value_;
+};
+
+template <class T>
+void Fields::operator()(const char* name, T& value) {
+  if (mode_ != Mode::Values) return;
+  TypedFieldAccess<T> access(value);
+  visitField(name, access);
+}
+
+// ---- helpers over a component's list ------------------------------------------------------
+
+// All fields as one JSON object.
+json fieldsToJson(Component& c);
+// The value of one field; throws FieldError when the component has no such field.
+json getField(Component& c, const std::string& field);
+void setField(Component& c, const std::string& field, const json& value, FieldContext& ctx);
+// Names of all listed fields, in listing order.
+std::vector<std::string> fieldNames(Component& c);
+
+}  // namespace engine
+
+#include "engine/core/object.h"
+
+namespace engine {
+template <class T>
+Component* FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>>::findTyped(Object* o) {
+  return o ? o->template getComponent<T>() : nullptr;
+}
+}  // namespace engine

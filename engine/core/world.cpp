@@ -1,0 +1,178 @@
+#include "engine/core/world.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/core/component.h"
+#include "engine/core/log.h"
+
+namespace engine {
+
+World::World(std::uint64_t seed) : random_(seed), scene_(std::make_unique<Scene>(*this)), sequences_(*this) {}
+
+World::~World() {
+  // Sequences reference components; end them before the scene goes.
+  sequences_.stopAll(nullptr);
+  scene_.reset();
+  systems_.clear();
+}
+
+void World::reportException(const Component* c, const char* what) {
+  ++errorCount_;
+  std::string where = c ? std::string(c->typeName()) + " on '" + c->object().path() + "'" : std::string("engine");
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    log::warning(what, " of ", where, ": ", e.what());
+  } catch (...) {
+    log::warning(what, " of ", where, ": unknown exception");
+  }
+}
+
+bool World::guard(const Component* c, const char* what, const std::function<void()>& fn) {
+  try {
+    fn();
+    return true;
+  } catch (...) {
+    reportException(c, what);
+  }
+  return false;
+}
+
+void World::queueStart(Component* c) {
+  if (c->startQueued_ || c->started_) return;
+  c->startQueued_ = true;
+  pendingStarts_.push_back(c);
+}
+
+void World::runPendingStarts() {
+  // Starts may create objects that queue more starts; those run in this same pass.
+  for (std::size_t i = 0; i < pendingStarts_.size(); ++i) {
+    Component* c = pendingStarts_[i];
+    c->startQueued_ = false;
+    if (c->started_ || !c->live_) continue;  // switched off before its start: queued again on enable
+    c->started_ = true;
+    guard(c, "start", [c] { c->start(); });
+  }
+  pendingStarts_.clear();
+}
+
+void World::invoke(float delay, std::function<void()> fn, std::weak_ptr<void> alive, bool realtime) {
+  bool guarded = !alive.expired();
+  double now = realtime ? time_.unscaledTime : time_.time;
+  timers_.push_back({now + std::max(0.0f, delay), realtime, timerOrder_++, std::move(fn), std::move(alive), guarded});
+}
+
+void World::runTimers() {
+  if (timers_.empty()) return;
+  // Due timers in the order they were set; ones set now wait at least until next frame.
+  std::vector<Timer> due;
+  auto notDue = [&](const Timer& t) {
+    double now = t.realtime ? time_.unscaledTime : time_.time;
+    return t.due > now + 1e-6;
+  };
+  auto split = std::stable_partition(timers_.begin(), timers_.end(), notDue);
+  due.assign(std::make_move_iterator(split), std::make_move_iterator(timers_.end()));
+  timers_.erase(split, timers_.end());
+  for (auto& t : due) {
+    if (t.guarded && t.alive.expired()) continue;
+    guard(nullptr, "delayed call", t.fn);
+  }
+}
+
+void World::runFixedStep() {
+  time_.inFixedStep = true;
+  float frameDelta = time_.deltaTime;
+  time_.deltaTime = time_.fixedDeltaTime;
+  time_.fixedTime += time_.fixedDeltaTime;
+  ++time_.fixedStepCount;
+  runPendingStarts();
+  auto& comps = scene_->components();
+  for (std::size_t i = 0, n = comps.size(); i < n; ++i) {
+    Component* c = comps[i];
+    if (!c->live_ || !c->started_ || c->noFixedUpdate_) continue;
+    try {
+      c->fixedUpdate();
+    } catch (...) {
+      reportException(c, "fixedUpdate");
+    }
+  }
+  for (auto& s : systems_) s->fixedStep(*this, time_.fixedDeltaTime);
+  sequences_.resumeFixed();
+  time_.deltaTime = frameDelta;
+  time_.inFixedStep = false;
+}
+
+void World::frame(float realSeconds) {
+  float real = std::clamp(realSeconds, 0.0f, Time::kMaxFrameTime);
+  ++time_.frameCount;
+  time_.unscaledDeltaTime = real;
+  time_.deltaTime = real * std::max(0.0f, time_.timeScale);
+  time_.unscaledTime += real;
+  time_.time += time_.deltaTime;
+
+  for (auto& s : systems_) s->beginFrame(*this);
+
+  accumulator_ += time_.deltaTime;
+  int steps = 0;
+  const double step = time_.fixedDeltaTime;
+  while (accumulator_ + 1e-7 >= step && steps < Time::kMaxStepsPerFrame) {
+    runFixedStep();
+    accumulator_ -= step;
+    ++steps;
+  }
+  // After a long stall, drop what the step cap could not cover rather than spiral.
+  if (accumulator_ >= step) accumulator_ = std::fmod(accumulator_, step);
+  if (accumulator_ < 0) accumulator_ = 0;
+
+  runPendingStarts();
+  auto& comps = scene_->components();
+  for (std::size_t i = 0, n = comps.size(); i < n; ++i) {
+    Component* c = comps[i];
+    if (!c->live_ || !c->started_ || c->noUpdate_) continue;
+    try {
+      c->update();
+    } catch (...) {
+      reportException(c, "update");
+    }
+  }
+
+  sequences_.resumeDue();
+  runTimers();
+
+  for (auto& s : systems_) s->lateUpdate(*this);
+
+  for (auto& s : systems_) s->beginGui(*this);
+  for (std::size_t i = 0, n = comps.size(); i < n; ++i) {
+    Component* c = comps[i];
+    if (!c->live_ || !c->started_ || c->noGui_) continue;
+    try {
+      c->onGUI();
+    } catch (...) {
+      reportException(c, "onGUI");
+    }
+  }
+  for (auto& s : systems_) s->endGui(*this);
+
+  scene_->flushDestroyed();
+  applyPendingSceneLoad();
+}
+
+void World::applyPendingSceneLoad() {
+  if (pendingScene_.empty()) return;
+  std::string name = std::move(pendingScene_);
+  pendingScene_.clear();
+  if (!sceneLoader_) {
+    log::error("no scene loader installed; cannot load '", name, "'");
+    return;
+  }
+  sceneLoader_(*this, name);
+}
+
+void World::notifySceneLoaded() {
+  for (auto& s : systems_) s->sceneLoaded(*this);
+  int index = scene_->buildIndex();
+  for (auto& l : sceneLoadedListeners_) l(index);
+}
+
+}  // namespace engine

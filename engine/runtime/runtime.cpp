@@ -1,0 +1,35 @@
+#include "engine/runtime/runtime.h"
+
+#include <cstdlib>
+
+#include "engine/core/registry.h"
+#include "engine/core/world.h"
+#include "engine/io/content.h"
+
+#ifndef LH_CONTENT_DIR
+#define LH_CONTENT_DIR "content"
+#endif
+
+namespace engine {
+
+std::filesystem::path defaultContentDir() {
+  if (const char* env = std::getenv("LH_CONTENT_DIR"); env && *env) return env;
+  return LH_CONTENT_DIR;
+}
+
+void registerEngineComponents() {
+  ComponentRegistry& r = componentRegistry();
+  registerCoreComponents(r);
+  // Each subsystem adds its own registration call here.
+}
+
+void installEngine(World& world, const EngineOptions& options) {
+  registerEngineComponents();
+  world.random().reseed(options.seed);
+  world.setSettings(options.settings);
+  // Systems, in the order the world drives them each frame. Each subsystem adds its line here.
+
+  installContent(world, options.contentDir.empty() ? defaultContentDir() : options.contentDir);
+}
+
+}  // namespace engine
