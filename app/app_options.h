@@ -1,0 +1,35 @@
+#pragma once
+// What the command line asked for. main() fills it; the runners read it.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct AppOptions {
+  bool headless = false;
+  std::string scene;                  // empty: the first scene of the build list
+  std::optional<double> seconds;      // headless: how long to run (game clock at 1/60 s frames)
+  std::uint64_t seed = 1;
+  std::string settingsPath;           // empty: the default location
+  std::string contentDir;             // empty: the built-in content folder
+  std::vector<std::string> watches;   // ObjectPath/Component.field
+  std::vector<std::string> sets;      // ObjectPath/Component.field=VALUE
+  std::string script;                 // input script file
+  std::string screenshot;             // PNG to save, then quit
+  double screenshotAt = 0;            // seconds of run time before the screenshot
+  int width = 1280;
+  int height = 720;
+  bool fullscreen = false;
+};
+
+// Exit codes shared by every mode.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitInternal = 1;
+inline constexpr int kExitBadInput = 2;
+
+int runHeadless(const AppOptions& options);
+int runDesktop(const AppOptions& options);
+
+}  // namespace app
