@@ -1,0 +1,3 @@
+#include "app/app_options.h"
+
+int main() { return 0; }
