@@ -76,11 +76,9 @@ Object* Scene::findPath(std::string_view path, bool* ambiguous) const {
 Object* Scene::instantiate(const Template& original, vec3 position, quat rotation) {
   if (original.empty()) throw MissingReference("instantiate: the template is not set");
   if (!templateFactory_) throw std::logic_error("instantiate: no template factory installed");
-  Object* copy = templateFactory_(*this, original);
+  bool wanted = true;
+  Object* copy = templateFactory_(*this, original, wanted);
   if (!copy) throw MissingReference("instantiate: no template '" + original.prefab + "'");
-  // The factory returns the copy switched off and remembers what it should be.
-  bool wanted = copy->activeSelf();
-  copy->setActive(false);
   copy->setName(copy->name() + "(Clone)");
   copy->transform().setPositionAndRotation(position, rotation);
   copy->setActive(wanted);

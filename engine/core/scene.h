@@ -16,9 +16,10 @@ class Component;
 class Object;
 class World;
 
-// Builds a copy of a template as an inactive root object; the scene then poses, names and
-// activates it. Installed by the content loader.
-using TemplateFactory = std::function<Object*(class Scene&, const Template&)>;
+// Builds a copy of a template as a switched-off root object and reports whether the template
+// itself is active; the scene then names, poses and activates the copy. Installed by the content
+// loader.
+using TemplateFactory = std::function<Object*(class Scene&, const Template&, bool& activeAfter)>;
 
 // The live objects of the world, in creation order, and the operations the game uses on them.
 class Scene {

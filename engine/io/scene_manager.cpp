@@ -1,1 +1,51 @@
-// Filled in shortly.
+#include "engine/io/scene_manager.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/io/scene_file.h"
+
+namespace engine {
+
+SceneManager::SceneManager(std::filesystem::path contentDir)
+    : contentDir_(std::move(contentDir)), prefabs_(contentDir_ / "prefabs") {
+  auto list = contentDir_ / "scenes" / "build.json";
+  if (!std::filesystem::is_regular_file(list)) return;
+  nlohmann::json j = readJsonFile(list);
+  if (!j.is_object() || !j.contains("scenes") || !j["scenes"].is_array())
+    throw SceneFileError(list.string() + ": expected {\"scenes\": [names]}");
+  for (auto& s : j["scenes"]) {
+    if (!s.is_string() || !isSafeContentName(s.get<std::string>()))
+      throw SceneFileError(list.string() + ": bad scene name " + s.dump());
+    buildList_.push_back(s.get<std::string>());
+  }
+}
+
+int SceneManager::buildIndexOf(const std::string& name) const {
+  auto it = std::find(buildList_.begin(), buildList_.end(), name);
+  return it == buildList_.end() ? -1 : int(it - buildList_.begin());
+}
+
+std::filesystem::path SceneManager::sceneFile(const std::string& name) const {
+  return contentDir_ / "scenes" / (name + ".json");
+}
+
+void SceneManager::loadNow(World& world, const std::string& name) {
+  if (!isSafeContentName(name)) throw SceneFileError("refused scene name '" + name + "'");
+  auto file = sceneFile(name);
+  if (!std::filesystem::is_regular_file(file)) throw SceneFileError("no scene '" + name + "' (" + file.string() + ")");
+  nlohmann::json desc = readJsonFile(file);  // a malformed file leaves the current scene alone
+
+  for (auto& s : world.systems()) s->sceneUnloading(world);
+  world.scene().clearForLoad();
+  world.scene().setIdentity(name, buildIndexOf(name));
+  try {
+    world.scene().setSettings(buildSceneFile(world.scene(), desc, file.string(), prefabs_));
+  } catch (...) {
+    world.scene().clearForLoad();  // no half-built scene
+    throw;
+  }
+  world.notifySceneLoaded();
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+// Scene and prefab files (JSON). A file holds objects:
+//
+//   { "settings": { ... free-form, read by the systems ... },
+//     "objects": [ {
+//        "name": "Door1", "prefab": "door_inner",          // prefab: start from content/prefabs/door_inner.json
+//        "tag": "innerdoorClosed", "layer": 0, "active": true, "persistent": false,
+//        "position": [x, y, z], "rotation": [pitch, yaw, roll], "scale": [x, y, z] or s,
+//        "components": [ { "type": "BoxCollider", "enabled": true, "size": [1, 2, 0.1] } ],
+//        "children": [ ... ] } ] }
+//
+// A prefab file is one such object. Over a prefab, an instance's keys override the prefab's; its
+// components merge into the prefab's component of the same type (else are added) and its
+// children merge into the prefab's child of the same name (else are added).
+//
+// References (object and component fields) are paths resolved after the whole file is read:
+// "House/Hall/Door1" from the scene root, or "~/Hinge" from the root of the prefab instance the
+// value was written in ("~" alone is that root). A path that names no object, or more than one,
+// stops the load.
+//
+// Every error stops the load with the file, the JSON location and the object path.
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+class Object;
+class PrefabLibrary;
+class Scene;
+
+struct SceneFileError : std::runtime_error {
+  explicit SceneFileError(const std::string& what) : std::runtime_error(what) {}
+};
+
+// Reads a JSON file; malformed JSON is reported with line and column.
+nlohmann::json readJsonFile(const std::filesystem::path& file);
+
+// Builds every object of a scene file into `scene` (which should be empty but for survivors),
+// then switches the roots on in file order. Returns the file's "settings".
+nlohmann::json buildSceneFile(Scene& scene, const nlohmann::json& file, const std::string& fileName,
+                              PrefabLibrary& prefabs);
+
+// Builds one object description (a prefab) as a switched-off root; `activeAfter` tells whether
+// the description wants it on. References resolve against the live scene.
+Object* buildObject(Scene& scene, const nlohmann::json& desc, const std::string& fileName,
+                    PrefabLibrary& prefabs, bool& activeAfter);
+
+}  // namespace engine
