@@ -1,0 +1,47 @@
+#pragma once
+// The one way tests drive the engine: a headless world with every engine system installed, a
+// fixed frame time, a seed, an in-memory settings store, and helpers to build small scenes.
+#include <memory>
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/world.h"
+
+namespace engine {
+class SettingsStore;
+}
+
+namespace testing_support {
+
+class TestWorld {
+ public:
+  static constexpr float kFrame = 1.0f / 60.0f;
+
+  explicit TestWorld(std::uint64_t seed = 1);
+  ~TestWorld();
+
+  engine::World& world() { return *world_; }
+  engine::Scene& scene() { return world_->scene(); }
+  engine::Time& time() { return world_->time(); }
+  engine::SettingsStore& settings() { return *settings_; }
+
+  engine::Object* create(const std::string& name, engine::Object* parent = nullptr) {
+    return scene().createObject(name, parent);
+  }
+  template <class T>
+  T* add(const std::string& name, engine::Object* parent = nullptr) {
+    return create(name, parent)->addComponent<T>();
+  }
+
+  void frames(int count = 1) { world_->runFrames(count, kFrame); }
+  // Runs whole frames until `seconds` of real time have passed.
+  void run(double seconds);
+  // Loads content/scenes/NAME.json now; throws SceneFileError on a bad file.
+  void loadScene(const std::string& name);
+
+ private:
+  std::unique_ptr<engine::SettingsStore> settings_;
+  std::unique_ptr<engine::World> world_;
+};
+
+}  // namespace testing_support
