@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/fields.h"
+#include "engine/core/registry.h"
+#include "engine/io/scene_file.h"
+#include "engine/io/scene_manager.h"
+#include "tests/engine/io/temp_folder.h"
+#include "tests/support/test_world.h"
+
+using namespace engine;
+using testing_support::TestWorld;
+
+namespace {
+
+class Linker final : public Component {
+  COMPONENT_TYPE(Linker)
+ public:
+  int n = 1;
+  Ref<Object> target;
+  Ref<Linker> peer;
+  bool awokeWithTarget = false;
+  void fields(Fields& f) override {
+    f("n", n);
+    f("target", target);
+    f("peer", peer);
+  }
+  // References are resolved before any object wakes up.
+  void awake() override { awokeWithTarget = bool(target); }
+};
+
+struct Content {
+  testing_io::TempFolder dir;
+  TestWorld tw;
+  Content() { componentRegistry().add<Linker>(); }
+  void scene(const std::string& name, const std::string& text) { testing_io::writeBytes(dir.path() / "scenes" / (name + ".json"), text); }
+  void prefab(const std::string& name, const std::string& text) { testing_io::writeBytes(dir.path() / "prefabs" / (name + ".json"), text); }
+  void load(const std::string& name) { SceneManager(dir.path()).loadNow(tw.world(), name); }
+};
+
+TEST(SceneFile, BuildsObjectsPrefabsAndReferences) {
+  Content c;
+  c.prefab("door", R"({"name": "Door", "tag": "innerdoorClosed",
+    "components": [{"type": "Linker", "n": 2, "target": "~/Hinge"}],
+    "children": [{"name": "Hinge", "position": [0.5, 0, 0]}]})");
+  c.scene("s", R"({"objects": [
+    {"name": "Hall", "children": [
+      {"prefab": "door", "name": "Door1", "position": [1, 0, 0],
+       "components": [{"type": "Linker", "peer": "Hall/Door2"}]},
+      {"prefab": "door", "name": "Door2", "tag": "innerdoorLocked", "rotation": [0, 90, 0],
+       "children": [{"name": "Hinge", "position": [0, 0, 0.25]}]}]},
+    {"name": "Off", "active": false, "components": [{"type": "Linker", "enabled": false, "target": "Off"}]}]})");
+  c.load("s");
+  Scene& s = c.tw.scene();
+  Object* d1 = s.findPath("Hall/Door1");
+  Object* d2 = s.findPath("Hall/Door2");
+  ASSERT_TRUE(d1 && d2);
+  auto* l1 = d1->getComponent<Linker>();
+  auto* l2 = d2->getComponent<Linker>();
+  EXPECT_EQ(d1->getComponents<Linker>().size(), 1u) << "an override merges into the prefab's component";
+  EXPECT_EQ(l1->n, 2);
+  EXPECT_EQ(l1->target.get(), s.findPath("Hall/Door1/Hinge")) << "'~' is the instance's own root";
+  EXPECT_EQ(l2->target.get(), s.findPath("Hall/Door2/Hinge"));
+  EXPECT_EQ(l1->peer.get(), l2);
+  EXPECT_TRUE(l1->awokeWithTarget);
+  EXPECT_EQ(d1->tag(), "innerdoorClosed");
+  EXPECT_EQ(d2->tag(), "innerdoorLocked");
+  EXPECT_EQ(d2->children().size(), 1u) << "a child of the same name refines the prefab's child";
+  EXPECT_NEAR(d2->findChild("Hinge")->transform().localPosition().z, 0.25f, 1e-6);
+  EXPECT_NEAR(d2->transform().forward().x, 1.0f, 1e-5);
+  Object* off = s.findPath("Off");
+  EXPECT_FALSE(off->activeSelf());
+  EXPECT_FALSE(off->getComponent<Linker>()->enabled());
+  EXPECT_EQ(s.name(), "s");
+}
+
+TEST(SceneFile, TemplatesAreCopiedNamedCloneAndPosed) {
+  Content c;
+  c.prefab("marker", R"({"name": "TempNavObjects", "tag": "noiseobject", "components": [{"type": "Linker", "target": "~"}]})");
+  c.scene("s", R"({"objects": [{"name": "Root"}]})");
+  SceneManager manager(c.dir.path());
+  manager.loadNow(c.tw.world(), "s");
+  c.tw.scene().setTemplateFactory([&](Scene& scene, const Template& t, bool& active) {
+    return buildObject(scene, {{"prefab", t.prefab}}, t.prefab, manager.prefabs(), active);
+  });
+  Object* copy = c.tw.scene().instantiate(Template{"marker"}, {1, 2, 3}, quatFromEuler({0, 90, 0}));
+  EXPECT_EQ(copy->name(), "TempNavObjects(Clone)");
+  EXPECT_EQ(copy->tag(), "noiseobject");
+  EXPECT_EQ(copy->transform().position(), vec3(1, 2, 3));
+  auto* l = copy->getComponent<Linker>();
+  EXPECT_EQ(l->target.get(), copy);
+  EXPECT_TRUE(l->awokeWithTarget) << "woken after posing and wiring";
+  EXPECT_EQ(c.tw.scene().find("TempNavObjects"), nullptr) << "the template itself is never in the scene";
+}
+
+struct BadFile {
+  const char* name;
+  const char* text;
+  std::vector<const char*> says;  // every part must appear in the message
+};
+
+class SceneFileErrors : public ::testing::TestWithParam<BadFile> {};
+
+TEST_P(SceneFileErrors, StopTheLoadAndSayWhereAndWhy) {
+  Content c;
+  c.prefab("loop", R"({"name": "Loop", "prefab": "loop"})");
+  c.scene("bad", GetParam().text);
+  try {
+    c.load("bad");
+    FAIL() << "loaded a bad file";
+  } catch (const SceneFileError& e) {
+    std::string m = e.what();
+    for (const char* part : GetParam().says) EXPECT_NE(m.find(part), std::string::npos) << "missing '" << part << "' in: " << m;
+  }
+  EXPECT_TRUE(c.tw.scene().roots().empty()) << "nothing of a failed load stays";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SceneFileErrors,
+    ::testing::Values(
+        BadFile{"MalformedJson", "{\"objects\": [\n  {\"name\": \"A\",,}\n]}", {"bad.json:2:", "malformed JSON"}},
+        BadFile{"UnknownComponent", R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
+                {"/objects/0/components/0/type", "object 'A'", "unknown component 'Nope'"}},
+        BadFile{"UnknownField", R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Linker", "m": 1}]}]}]})",
+                {"/objects/0/children/0/components/0/m", "object 'A/B'", "no field 'm'", "fields: n, target, peer"}},
+        BadFile{"WrongValueType", R"({"objects": [{"name": "A", "components": [{"type": "Linker", "n": "two"}]}]})",
+                {"/objects/0/components/0/n", "Linker.n", "expected an integer"}},
+        BadFile{"UnresolvedReference", R"({"objects": [{"name": "A", "components": [{"type": "Linker", "target": "B/C"}]}]})",
+                {"/objects/0/components/0/target", "'B/C' names no object"}},
+        BadFile{"AmbiguousReference", R"({"objects": [{"name": "A", "components": [{"type": "Linker", "target": "B"}]}, {"name": "B"}, {"name": "B"}]})",
+                {"'B' names more than one object"}},
+        BadFile{"WrongComponentAtReference", R"({"objects": [{"name": "A", "components": [{"type": "Linker", "peer": "B"}]}, {"name": "B"}]})",
+                {"/objects/0/components/0/peer", "no component of the referenced type"}},
+        BadFile{"UnknownKey", R"({"objects": [{"name": "A", "postion": [0, 0, 0]}]})", {"/objects/0/postion", "unknown key 'postion'"}},
+        BadFile{"MissingName", R"({"objects": [{"tag": "x"}]})", {"/objects/0", "no name"}},
+        BadFile{"BadLayer", R"({"objects": [{"name": "A", "layer": 40}]})", {"/objects/0/layer", "0..31"}},
+        BadFile{"MissingPrefab", R"({"objects": [{"prefab": "ghost"}]})", {"/objects/0/prefab", "no prefab 'ghost'"}},
+        BadFile{"UnsafePrefabName", R"({"objects": [{"prefab": "../scenes/bad"}]})", {"refused prefab name"}},
+        BadFile{"PrefabCycle", R"({"objects": [{"prefab": "loop"}]})", {"nest too deep"}},
+        BadFile{"TildeOutsidePrefab", R"({"objects": [{"name": "A", "components": [{"type": "Linker", "target": "~"}]}]})",
+                {"only means something inside a prefab"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SceneManager, RefusesNamesThatCouldLeaveTheContentFolder) {
+  Content c;
+  for (const char* name : {"../etc/passwd", "/abs", "a\\b", "", ".hidden", "a/b"})
+    EXPECT_THROW(c.load(name), SceneFileError) << name;
+}
+
+TEST(SceneManager, KeepsPersistentObjectsAcrossLoads) {
+  Content c;
+  c.scene("one", R"({"objects": [{"name": "Holder", "persistent": true}, {"name": "Gone"}]})");
+  c.scene("two", R"({"objects": [{"name": "New"}]})");
+  c.load("one");
+  Ref<Object> holder(c.tw.scene().find("Holder"));
+  c.load("two");
+  EXPECT_TRUE(holder);
+  EXPECT_EQ(c.tw.scene().find("Gone"), nullptr);
+  EXPECT_NE(c.tw.scene().find("New"), nullptr);
+}
+
+}  // namespace
