@@ -5,6 +5,8 @@
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
 #include "engine/io/content.h"
+#include "engine/render/render_components.h"
+#include "engine/render/render_system.h"
 
 #ifndef LH_CONTENT_DIR
 #define LH_CONTENT_DIR "content"
@@ -20,6 +22,7 @@ std::filesystem::path defaultContentDir() {
 void registerEngineComponents() {
   ComponentRegistry& r = componentRegistry();
   registerCoreComponents(r);
+  registerRenderComponents(r);
   // Each subsystem adds its own registration call here.
 }
 
@@ -28,6 +31,7 @@ void installEngine(World& world, const EngineOptions& options) {
   world.random().reseed(options.seed);
   world.setSettings(options.settings);
   // Systems, in the order the world drives them each frame. Each subsystem adds its line here.
+  world.addSystem<RenderSystem>();
 
   installContent(world, options.contentDir.empty() ? defaultContentDir() : options.contentDir);
 }

@@ -1,0 +1,107 @@
+#include "engine/render/render_list.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/core/scene.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_system.h"
+
+namespace engine {
+
+namespace {
+
+// The six planes of the view volume (ax + by + cz + d >= 0 inside), normalised.
+std::array<vec4, 6> frustumPlanes(const mat4& viewProjection) {
+  mat4 m = glm::transpose(viewProjection);  // rows of the matrix as columns
+  std::array<vec4, 6> planes{m[3] + m[0], m[3] - m[0], m[3] + m[1], m[3] - m[1], m[3] + m[2], m[3] - m[2]};
+  for (vec4& p : planes) p /= glm::length(vec3(p));
+  return planes;
+}
+
+bool sphereVisible(const std::array<vec4, 6>& planes, vec3 centre, float radius) {
+  for (const vec4& p : planes)
+    if (glm::dot(vec3(p), centre) + p.w < -radius) return false;
+  return true;
+}
+
+vec3 radianceOf(const Light& light) { return vec3(light.color.r, light.color.g, light.color.b) * light.intensity; }
+
+void collectLights(const Scene& scene, const RenderSystem& render, vec3 eye, RenderList& out) {
+  const Light* strongest = nullptr;
+  std::vector<std::pair<float, const Light*>> points;
+  for (const Light* l : scene.findComponents<Light>()) {
+    if (!l->isActiveAndEnabled() || l->intensity <= 0) continue;
+    if (l->type == LightType::Directional) {
+      if (!strongest || l->intensity > strongest->intensity) strongest = l;
+    } else {
+      float gap = std::max(0.0f, glm::distance(eye, l->transform().position()) - l->range);
+      points.emplace_back(gap, l);
+    }
+  }
+  if (strongest) out.directional = DirectionalLightItem{glm::normalize(strongest->transform().forward()), radianceOf(*strongest)};
+  std::stable_sort(points.begin(), points.end(), [](auto& a, auto& b) { return a.first < b.first; });
+  std::size_t budget = std::min<std::size_t>(points.size(), std::size_t(std::max(render.maxPointLights(), 0)));
+  for (std::size_t i = 0; i < budget; ++i) {
+    const Light& l = *points[i].second;
+    out.pointLights.push_back({l.transform().position(), radianceOf(l), l.range});
+  }
+}
+
+}  // namespace
+
+float primitiveBoundingRadius(PrimitiveShape shape) {
+  switch (shape) {
+    case PrimitiveShape::Box: return 0.8661f;
+    case PrimitiveShape::Plane: return 7.0711f;
+    case PrimitiveShape::Cylinder:
+    case PrimitiveShape::Capsule: return 1.1181f;
+    case PrimitiveShape::Sphere: return 0.5f;
+    case PrimitiveShape::Quad: return 0.7072f;
+  }
+  return 7.0711f;
+}
+
+RenderList buildRenderList(const Scene& scene, const RenderSystem& render, const Camera& camera, float aspect) {
+  RenderList out;
+  out.view = camera.viewMatrix();
+  out.projection = camera.projectionMatrix(aspect);
+  out.cameraPosition = camera.transform().position();
+  out.clearColor = camera.clearColor;
+  out.ambient = render.ambientColor;
+  out.fog = render.fog;
+
+  auto planes = frustumPlanes(out.projection * out.view);
+  for (const MeshRenderer* r : scene.findComponents<MeshRenderer>()) {
+    const Material* material = r->firstMaterial();
+    if (!r->isActiveAndEnabled() || !material) continue;
+    const Transform& t = r->transform();
+    mat4 model = t.localToWorld();
+    vec3 centre = vec3(model[3]);
+    vec3 s = glm::abs(t.lossyScale());
+    float radius = primitiveBoundingRadius(r->shape) * std::max({s.x, s.y, s.z});
+    if (!sphereVisible(planes, centre, radius)) continue;
+    out.items.push_back({r->shape, model, material, glm::distance(out.cameraPosition, centre)});
+  }
+  std::stable_sort(out.items.begin(), out.items.end(), [](const DrawItem& a, const DrawItem& b) {
+    int qa = a.material->queue(), qb = b.material->queue();
+    if (qa != qb) return qa < qb;
+    bool ta = a.material->transparent(), tb = b.material->transparent();
+    if (ta != tb) return !ta;
+    return ta ? a.cameraDistance > b.cameraDistance : a.cameraDistance < b.cameraDistance;
+  });
+
+  collectLights(scene, render, out.cameraPosition, out);
+  return out;
+}
+
+std::optional<RenderList> buildRenderList(const Scene& scene, const RenderSystem& render, float aspect) {
+  const Camera* camera = render.displayedCamera(scene);
+  if (!camera) return std::nullopt;
+  return buildRenderList(scene, render, *camera, aspect);
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+#include <nlohmann/json.hpp>
+
+#include "engine/core/math.h"
+#include "engine/core/world.h"
+#include "engine/render/fog.h"
+#include "engine/render/quality.h"
+
+namespace engine {
+
+class Camera;
+class Scene;
+
+// The render state of a world: ambient light, fog, the quality level, the viewport size, and
+// which camera is shown. Headless runs keep it too; only the front end draws from it.
+class RenderSystem final : public System {
+ public:
+  static constexpr float kDefaultAspect = 16.0f / 9.0f;
+  // A fresh install runs at the middle level.
+  static constexpr int kDefaultQualityLevel = 1;
+  static constexpr Color kDefaultAmbient{0.2f, 0.2f, 0.2f, 1};
+
+  // Per scene: reset to these defaults on every load, then taken from the scene's settings.
+  Color ambientColor = kDefaultAmbient;
+  FogSettings fog;
+
+  int qualityLevel() const { return qualityLevel_; }
+  // A level outside 0..2 changes nothing. The light budget follows at once; the resolution
+  // scale is an expensive change (new render targets) and, with applyExpensive false, waits for
+  // the next call that applies expensive changes or the next scene load.
+  void setQualityLevel(int level, bool applyExpensive = true);
+  float renderScale() const { return renderScale_; }
+  int maxPointLights() const { return kQualityLevels[static_cast<std::size_t>(qualityLevel_)].maxPointLights; }
+
+  // The front end reports the window's drawable size; headless runs keep the default 1280 x 720.
+  void setViewportSize(int width, int height);
+  int viewportWidth() const { return viewportWidth_; }
+  int viewportHeight() const { return viewportHeight_; }
+  float viewportAspect() const { return float(viewportWidth_) / float(viewportHeight_); }
+
+  // The active, enabled camera with the highest depth; on equal depth the newest one, which is
+  // drawn last and so ends up on screen. nullptr when no camera is active.
+  Camera* displayedCamera(const Scene& scene) const;
+
+  // Scene form, every key optional:
+  //   "render": {"ambientColor": [r, g, b],
+  //              "fog": {"enabled": true, "color": [r, g, b], "startDistance": 0, "endDistance": 20}}
+  // Throws FieldError naming the key on a bad value or an unknown key.
+  void applySceneSettings(const nlohmann::json& render);
+
+  void sceneLoaded(World& world) override;
+
+ private:
+  int qualityLevel_ = kDefaultQualityLevel;
+  float renderScale_ = kQualityLevels[kDefaultQualityLevel].renderScale;
+  int viewportWidth_ = 1280;
+  int viewportHeight_ = 720;
+};
+
+}  // namespace engine
