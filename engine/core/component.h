@@ -100,17 +100,18 @@ class Component : public std::enable_shared_from_this<Component> {
   friend class World;
   void refreshLive();
 
-  Object* object_ = nullptr;
-  bool enabled_ = true;
+  // The flags the frame loop reads come first, next to the vtable pointer.
   bool live_ = false;
-  bool awoken_ = false;
   bool started_ = false;
-  bool startQueued_ = false;
-  bool destroyRequested_ = false;
-  bool destroyed_ = false;
   bool noUpdate_ = false;
   bool noFixedUpdate_ = false;
   bool noGui_ = false;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool startQueued_ = false;
+  bool destroyRequested_ = false;
+  bool destroyed_ = false;
+  Object* object_ = nullptr;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/pool.h"
 #include "engine/core/transform.h"
 
 namespace engine {
@@ -56,7 +57,7 @@ class Object : public std::enable_shared_from_this<Object> {
 
   template <class T, class... Args>
   T* addComponent(Args&&... args) {
-    auto c = std::make_shared<T>(std::forward<Args>(args)...);
+    auto c = makePooled<T>(componentMemory(), std::forward<Args>(args)...);
     T* raw = c.get();
     attach(std::move(c));
     return raw;

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/pool.h"
+
 namespace engine {
 
 class Component;
@@ -18,7 +20,7 @@ class ComponentRegistry {
 
   template <class T>
   void add() {
-    add(T::kTypeName, [] { return std::make_shared<T>(); });
+    add(T::kTypeName, [] { return std::shared_ptr<Component>(makePooled<T>(componentMemory())); });
   }
   void add(std::string name, Factory factory);
   bool has(std::string_view name) const;

@@ -14,7 +14,6 @@ Scene::Scene(World& world) : world_(world) {}
 
 Scene::~Scene() {
   // Teardown without callbacks: the world is going away.
-  components_.clear();
   objects_.clear();
 }
 
@@ -23,8 +22,10 @@ void Scene::setIdentity(std::string name, int buildIndex) {
   buildIndex_ = buildIndex;
 }
 
+void Scene::registerComponent(Component* c) { world_.registerComponent(c); }
+
 Object* Scene::createObject(std::string name, Object* parent) {
-  auto o = std::make_shared<Object>(*this, std::move(name), nextId_++);
+  auto o = makePooled<Object>(objectMemory(), *this, std::move(name), nextId_++);
   Object* raw = o.get();
   objects_.push_back(std::move(o));
   if (parent) {
@@ -149,7 +150,7 @@ void Scene::flushDestroyed() {
   }
   if (!componentsDirty_) return;
   componentsDirty_ = false;
-  std::erase_if(components_, [](Component* c) { return c->destroyed_; });
+  world_.forgetDestroyedComponents();
   for (auto& o : objects_)
     std::erase_if(o->components_, [](const std::shared_ptr<Component>& c) { return c->destroyed_; });
   // Everything marked has been through destroyNow by now.

@@ -62,7 +62,6 @@ class Scene {
 
   const std::vector<std::shared_ptr<Object>>& objects() const { return objects_; }
   std::vector<Object*> roots() const;
-  const std::vector<Component*>& components() const { return components_; }
   std::size_t liveObjectCount() const { return objects_.size(); }
 
   // Called by the world at the end of every frame.
@@ -72,7 +71,7 @@ class Scene {
 
  private:
   friend class Object;
-  void registerComponent(Component* c) { components_.push_back(c); }
+  void registerComponent(Component* c);
   void destroyNow(Object* o);
 
   World& world_;
@@ -81,7 +80,6 @@ class Scene {
   nlohmann::json settings_ = nlohmann::json::object();
   std::uint64_t nextId_ = 1;
   std::vector<std::shared_ptr<Object>> objects_;
-  std::vector<Component*> components_;
   std::vector<Object*> pendingObjects_;
   std::vector<Component*> pendingComponents_;
   bool componentsDirty_ = false;

@@ -12,6 +12,8 @@ static std::uint64_t transformClock = 0;
 
 void Transform::touch() { version_ = ++transformClock; }
 
+std::uint64_t Transform::latestVersion() { return transformClock; }
+
 void Transform::setLocalPosition(vec3 p) { localPosition_ = p; touch(); }
 
 void Transform::setLocalRotation(quat q) {

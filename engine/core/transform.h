@@ -52,6 +52,8 @@ class Transform {
 
   // Increases whenever this pose or an ancestor's changes; colliders compare it to resync.
   std::uint64_t worldVersion() const;
+  // The newest version handed out to any transform: unchanged means no pose anywhere changed.
+  static std::uint64_t latestVersion();
 
  private:
   friend class Object;

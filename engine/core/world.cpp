@@ -80,6 +80,43 @@ void World::runTimers() {
   }
 }
 
+void World::registerComponent(Component* c) {
+  fixedList_.push_back(c);
+  updateList_.push_back(c);
+  guiList_.push_back(c);
+}
+
+void World::forgetDestroyedComponents() {
+  auto gone = [](Component* c) { return c->destroyed_; };
+  std::erase_if(fixedList_, gone);
+  std::erase_if(updateList_, gone);
+  std::erase_if(guiList_, gone);
+}
+
+template <World::Pass P>
+void World::runPass() {
+  auto& list = P == Pass::Fixed ? fixedList_ : P == Pass::Update ? updateList_ : guiList_;
+  constexpr const char* what = P == Pass::Fixed ? "fixedUpdate" : P == Pass::Update ? "update" : "onGUI";
+  auto idle = [](const Component* c) {
+    return P == Pass::Fixed ? c->noFixedUpdate_ : P == Pass::Update ? c->noUpdate_ : c->noGui_;
+  };
+  bool shed = false;
+  // Components created during the pass are appended and wait for the next one.
+  for (std::size_t i = 0, n = list.size(); i < n; ++i) {
+    Component* c = list[i];
+    if (!c->live_ || !c->started_) continue;
+    try {
+      if constexpr (P == Pass::Fixed) c->fixedUpdate();
+      else if constexpr (P == Pass::Update) c->update();
+      else c->onGUI();
+    } catch (...) {
+      reportException(c, what);
+    }
+    shed |= idle(c);
+  }
+  if (shed) std::erase_if(list, idle);
+}
+
 void World::runFixedStep() {
   time_.inFixedStep = true;
   float frameDelta = time_.deltaTime;
@@ -87,16 +124,7 @@ void World::runFixedStep() {
   time_.fixedTime += time_.fixedDeltaTime;
   ++time_.fixedStepCount;
   runPendingStarts();
-  auto& comps = scene_->components();
-  for (std::size_t i = 0, n = comps.size(); i < n; ++i) {
-    Component* c = comps[i];
-    if (!c->live_ || !c->started_ || c->noFixedUpdate_) continue;
-    try {
-      c->fixedUpdate();
-    } catch (...) {
-      reportException(c, "fixedUpdate");
-    }
-  }
+  runPass<Pass::Fixed>();
   for (auto& s : systems_) s->fixedStep(*this, time_.fixedDeltaTime);
   sequences_.resumeFixed();
   time_.deltaTime = frameDelta;
@@ -126,16 +154,7 @@ void World::frame(float realSeconds) {
   if (accumulator_ < 0) accumulator_ = 0;
 
   runPendingStarts();
-  auto& comps = scene_->components();
-  for (std::size_t i = 0, n = comps.size(); i < n; ++i) {
-    Component* c = comps[i];
-    if (!c->live_ || !c->started_ || c->noUpdate_) continue;
-    try {
-      c->update();
-    } catch (...) {
-      reportException(c, "update");
-    }
-  }
+  runPass<Pass::Update>();
 
   sequences_.resumeDue();
   runTimers();
@@ -143,15 +162,7 @@ void World::frame(float realSeconds) {
   for (auto& s : systems_) s->lateUpdate(*this);
 
   for (auto& s : systems_) s->beginGui(*this);
-  for (std::size_t i = 0, n = comps.size(); i < n; ++i) {
-    Component* c = comps[i];
-    if (!c->live_ || !c->started_ || c->noGui_) continue;
-    try {
-      c->onGUI();
-    } catch (...) {
-      reportException(c, "onGUI");
-    }
-  }
+  runPass<Pass::Gui>();
   for (auto& s : systems_) s->endGui(*this);
 
   scene_->flushDestroyed();

@@ -106,6 +106,10 @@ class World {
 
   // For components: queue its start if it has not started (used by Component).
   void queueStart(Component* c);
+  // For the scene: a new component joins the per-frame call lists (creation order).
+  void registerComponent(Component* c);
+  // For the scene: drops destroyed components from the call lists before they are freed.
+  void forgetDestroyedComponents();
 
  private:
   void runPendingStarts();
@@ -126,6 +130,12 @@ class World {
   std::unique_ptr<Scene> scene_;
   SequenceScheduler sequences_;
   std::vector<std::unique_ptr<System>> systems_;
+  // One list per callback, in creation order. A component whose class does not override the
+  // callback leaves that list after its first call, so idle components cost nothing per frame.
+  enum class Pass { Fixed, Update, Gui };
+  template <Pass P>
+  void runPass();
+  std::vector<Component*> fixedList_, updateList_, guiList_;
   std::vector<Component*> pendingStarts_;
   std::vector<Timer> timers_;
   std::uint64_t timerOrder_ = 0;
