@@ -10,7 +10,7 @@ deps:
 	@bash scripts/install-deps.sh
 
 configure: deps
-	@cmake --preset $(PRESET) $(if $(CI),-DLH_WERROR=ON,)
+	@cmake --preset $(PRESET) -DLH_WERROR=$(if $(CI),ON,OFF)
 
 build: configure
 	@cmake --build --preset $(PRESET) -j $(JOBS)
