@@ -22,6 +22,8 @@ struct AppOptions {
   int width = 1280;
   int height = 720;
   bool fullscreen = false;
+  bool checkContent = false;          // load every scene and prefab, report every error
+  std::string mapFile;                // PNG: top-down plan of the house, floor by floor
 };
 
 // Exit codes shared by every mode.
@@ -30,6 +32,8 @@ inline constexpr int kExitInternal = 1;
 inline constexpr int kExitBadInput = 2;
 
 int runHeadless(const AppOptions& options);
+int runContentCheck(const AppOptions& options);
+int runMap(const AppOptions& options);
 int runDesktop(const AppOptions& options);
 
 }  // namespace app

@@ -23,6 +23,8 @@ int main(int argc, char** argv) {
   cli.add_option("--width", o.width, "Window width")->check(CLI::Range(320, 7680));
   cli.add_option("--height", o.height, "Window height")->check(CLI::Range(240, 4320));
   cli.add_flag("--fullscreen", o.fullscreen, "Start fullscreen (F11 toggles)");
+  cli.add_flag("--check-content", o.checkContent, "Load every scene and prefab and report every error (exit 2 on any)");
+  cli.add_option("--map", o.mapFile, "Render a top-down plan of the house to this PNG and quit");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -30,6 +32,8 @@ int main(int argc, char** argv) {
     return code == 0 ? app::kExitOk : app::kExitBadInput;
   }
   try {
+    if (o.checkContent) return app::runContentCheck(o);
+    if (!o.mapFile.empty()) return app::runMap(o);
     return o.headless ? app::runHeadless(o) : app::runDesktop(o);
   } catch (const std::exception& e) {
     std::cerr << "error: " << e.what() << '\n';
