@@ -1,0 +1,6 @@
+#pragma once
+
+namespace engine {
+class ComponentRegistry;
+void registerUiComponents(ComponentRegistry& registry);
+}  // namespace engine
