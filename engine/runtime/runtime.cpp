@@ -2,11 +2,16 @@
 
 #include <cstdlib>
 
+#include "engine/anim/animation_system.h"
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
 #include "engine/io/content.h"
+#include "engine/input/input_components.h"
+#include "engine/input/input_system.h"
 #include "engine/render/render_components.h"
 #include "engine/render/render_system.h"
+#include "engine/ui/ui_components.h"
+#include "engine/ui/ui_system.h"
 
 #ifndef LH_CONTENT_DIR
 #define LH_CONTENT_DIR "content"
@@ -23,6 +28,9 @@ void registerEngineComponents() {
   ComponentRegistry& r = componentRegistry();
   registerCoreComponents(r);
   registerRenderComponents(r);
+  registerAnimComponents(r);
+  registerInputComponents(r);
+  registerUiComponents(r);
   // Each subsystem adds its own registration call here.
 }
 
@@ -31,6 +39,9 @@ void installEngine(World& world, const EngineOptions& options) {
   world.random().reseed(options.seed);
   world.setSettings(options.settings);
   // Systems, in the order the world drives them each frame. Each subsystem adds its line here.
+  world.addSystem<InputSystem>();
+  world.addSystem<UiSystem>();  // right after input: clicks land before anything updates
+  world.addSystem<AnimationSystem>();
   world.addSystem<RenderSystem>();
 
   installContent(world, options.contentDir.empty() ? defaultContentDir() : options.contentDir);
