@@ -31,13 +31,13 @@ struct FieldCodec<LightType> {
 class Light final : public Component {
   COMPONENT_TYPE(Light)
  public:
-  LightType type = LightType::Point;
+  LightType lightType = LightType::Point;  // "type" names the component in scene files
   Color color{1, 1, 1, 1};
   float intensity = 1.0f;
   float range = 10.0f;
 
   void fields(Fields& f) override {
-    f("type", type);
+    f("lightType", lightType);
     f("color", color);
     f("intensity", intensity);
     f("range", range);

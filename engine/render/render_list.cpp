@@ -35,7 +35,7 @@ void collectLights(const Scene& scene, const RenderSystem& render, vec3 eye, Ren
   std::vector<std::pair<float, const Light*>> points;
   for (const Light* l : scene.findComponents<Light>()) {
     if (!l->isActiveAndEnabled() || l->intensity <= 0) continue;
-    if (l->type == LightType::Directional) {
+    if (l->lightType == LightType::Directional) {
       if (!strongest || l->intensity > strongest->intensity) strongest = l;
     } else {
       float gap = std::max(0.0f, glm::distance(eye, l->transform().position()) - l->range);

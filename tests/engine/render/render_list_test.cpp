@@ -77,10 +77,10 @@ TEST(RenderList, TheStrongestDirectionalLightAndTheView) {
   f.camera->clearColor = {0.1f, 0, 0, 1};
   f.render->fog.enabled = true;
   auto* weak = f.tw.add<engine::Light>("Moon");
-  weak->type = engine::LightType::Directional;
+  weak->lightType = engine::LightType::Directional;
   weak->intensity = 0.2f;
   auto* strong = f.tw.add<engine::Light>("Sun");
-  strong->type = engine::LightType::Directional;
+  strong->lightType = engine::LightType::Directional;
   strong->intensity = 0.8f;
   strong->color = {1, 0.5f, 0, 1};
   strong->transform().setEulerAngles({90, 0, 0});  // pitched fully down: shines straight down
