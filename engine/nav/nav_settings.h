@@ -1,0 +1,33 @@
+#pragma once
+// How a scene's navigation mesh is baked: the agent it is baked for and the voxel grid.
+// Read from the "navigation" block of the scene file's settings; anything absent keeps the
+// default, which suits a human-sized walker in a house.
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+struct NavSettings {
+  float agentRadius = 0.4f;
+  float agentHeight = 2.0f;
+  float agentClimb = 0.45f;     // highest step walked up
+  float agentMaxSlope = 45.0f;  // degrees
+  float cellSize = 0.2f;        // voxel width; half the radius keeps doorways honest
+  float cellHeight = 0.1f;
+  int tileSize = 48;            // cells per tile side; a carve change rebuilds only the tiles it touches
+  int layerMask = -1;           // object layers whose colliders bake (bit i = layer i)
+  int maxObstacles = 256;
+  float edgeMaxError = 1.3f;    // voxels an outline may stray from the walls when simplified
+  // Search box half-size for snapping points (agents, path ends) onto the mesh.
+  vec3 queryExtents{2.0f, 2.0f, 2.0f};
+
+  // Values of the "navigation" block of `sceneSettings`. Unknown keys and bad values are
+  // reported in `problems` and leave the default in place.
+  static NavSettings fromSceneSettings(const nlohmann::json& sceneSettings, std::vector<std::string>* problems = nullptr);
+};
+
+}  // namespace engine
