@@ -10,6 +10,8 @@
 #include "app/field_watch.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/input/input_system.h"
+#include "engine/input/script_input.h"
 #include "engine/io/config_paths.h"
 #include "engine/io/field_probe.h"
 #include "engine/io/scene_file.h"
@@ -50,6 +52,20 @@ int runHeadless(const AppOptions& options) {
     scenes->loadNow(world, scene);
     for (auto& w : options.watches) watch.add(world, engine::parseProbePath(w));
     for (auto& s : options.sets) engine::applyProbeAssignment(world, s);
+    if (!options.script.empty()) {
+      auto script = engine::ScriptInput::fromFile(options.script);
+      script->onSet([&world](const std::string& path, const std::string& value) {
+        engine::applyProbeAssignment(world, path + "=" + value);
+      });
+      // Without a window there is nothing to photograph; say so once per line and go on.
+      script->onScreenshot([](const std::string& file) {
+        std::cerr << "note: headless run skips the screenshot '" << file << "'\n";
+      });
+      engine::inputOf(world)->addSource(std::move(script));
+    }
+  } catch (const engine::ScriptError& e) {
+    std::cerr << "error: " << e.what() << '\n';
+    return kExitBadInput;
   } catch (const engine::SceneFileError& e) {
     std::cerr << "error: " << e.what() << '\n';
     return kExitBadInput;
@@ -62,9 +78,14 @@ int runHeadless(const AppOptions& options) {
   const auto frames = static_cast<long long>(std::llround(seconds / kFrame));
   auto wallStart = std::chrono::steady_clock::now();
   watch.poll(world);
-  for (long long i = 0; i < frames && !world.quitRequested(); ++i) {
-    world.frame(kFrame);
-    watch.poll(world);
+  try {
+    for (long long i = 0; i < frames && !world.quitRequested(); ++i) {
+      world.frame(kFrame);
+      watch.poll(world);
+    }
+  } catch (const engine::ScriptError& e) {
+    std::cerr << "error: " << e.what() << '\n';
+    return kExitBadInput;
   }
   double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
 

@@ -8,6 +8,7 @@
 #include "engine/core/world.h"
 
 namespace engine {
+class InputSystem;
 class SettingsStore;
 }
 
@@ -38,6 +39,16 @@ class TestWorld {
   void run(double seconds);
   // Loads content/scenes/NAME.json now; throws SceneFileError on a bad file.
   void loadScene(const std::string& name);
+
+  // Input, applied at the start of the next frame. Positions in pixels, bottom-left origin.
+  engine::InputSystem& input();
+  void touchDown(int finger, engine::vec2 at, int tapCount = 0);
+  void touchMove(int finger, engine::vec2 to);
+  void touchUp(int finger, engine::vec2 at);
+  // Presses and releases a finger on the widget at `objectPath` over two frames (a click);
+  // throws when no visible widget is there.
+  void tap(const std::string& objectPath);
+  void key(const std::string& name, bool down);
 
  private:
   std::unique_ptr<engine::SettingsStore> settings_;
