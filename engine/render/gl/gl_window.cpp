@@ -12,14 +12,33 @@ namespace {
 
 constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
 
+// SDL falls back to drawing without any screen (its offscreen driver) when no display is
+// reachable. That is a missing display to the player; only an explicit SDL_VIDEODRIVER choice
+// (a CI machine without X) accepts it.
+bool set(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value && *value;
+}
+
+bool onRealDisplay() {
+  if (set("SDL_VIDEODRIVER")) return true;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  std::string name = driver ? driver : "";
+  return name != "offscreen" && name != "dummy" && name != "evdev";
+}
+
+constexpr const char* kNoDisplay =
+    "cannot open a window: no display (DISPLAY is not set or not reachable); run under xvfb-run, or use --headless";
+
+// Without any display variable SDL would only probe its way to the offscreen fallback.
+bool displayNamed() { return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("SDL_VIDEODRIVER"); }
+
 void initVideo() {
-  if (SDL_InitSubSystem(kSubsystems) == 0) return;
-  std::string reason = SDL_GetError();
-  const char* display = std::getenv("DISPLAY");
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  bool noDisplay = !(display && *display) && !(wayland && *wayland);
-  throw WindowError("cannot open a window: " + reason +
-                    (noDisplay ? " (no display is set; run under xvfb-run, or use --headless)" : ""));
+  if (!displayNamed()) throw WindowError(kNoDisplay);
+  if (SDL_InitSubSystem(kSubsystems) != 0) throw WindowError(std::string("cannot open a window: ") + SDL_GetError());
+  if (onRealDisplay()) return;
+  SDL_QuitSubSystem(kSubsystems);
+  throw WindowError(kNoDisplay);
 }
 
 }  // namespace
@@ -96,9 +115,10 @@ std::vector<std::uint8_t> GlWindow::readPixels(int& width, int& height) const {
 }
 
 bool displayAvailable() {
-  if (SDL_InitSubSystem(kSubsystems) != 0) return false;
+  if (!displayNamed() || SDL_InitSubSystem(kSubsystems) != 0) return false;
+  bool real = onRealDisplay();
   SDL_QuitSubSystem(kSubsystems);
-  return true;
+  return real;
 }
 
 }  // namespace engine::gl

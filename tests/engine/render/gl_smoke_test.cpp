@@ -1,0 +1,168 @@
+// Draws small scenes through the real GL backend and reads the pixels back. Needs a display
+// (run under xvfb-run); without one every test here is skipped.
+#include <cstdint>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "engine/render/camera.h"
+#include "engine/render/gl/frame_renderer.h"
+#include "engine/render/gl/gl_window.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_system.h"
+#include "tests/support/test_world.h"
+
+namespace {
+
+using engine::Color;
+using engine::MeshRenderer;
+
+constexpr int kWidth = 320, kHeight = 180;
+
+struct Rgb {
+  int r, g, b;
+};
+
+class GlSmoke : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!engine::gl::displayAvailable()) return;
+    engine::gl::WindowOptions o;
+    o.width = kWidth;
+    o.height = kHeight;
+    o.resizable = false;
+    o.vsync = false;
+    window_ = std::make_unique<engine::gl::GlWindow>(o);
+    renderer_ = std::make_unique<engine::gl::FrameRenderer>(LH_CONTENT_DIR);
+  }
+  static void TearDownTestSuite() {
+    renderer_.reset();
+    window_.reset();
+  }
+  void SetUp() override {
+    if (!window_) GTEST_SKIP() << "no display: run under xvfb-run to draw through GL";
+    render_ = tw_.world().system<engine::RenderSystem>();
+    render_->setQualityLevel(2);
+    camera_ = tw_.add<engine::Camera>("Cam");
+    camera_->clearColor = {0, 0, 1, 1};
+  }
+  void TearDown() override {
+    if (renderer_) renderer_->setOverlayPainter(nullptr);
+  }
+
+  MeshRenderer* unlitBox(const char* name, float z, Color c, const char* shader = "Unlit/Color") {
+    auto* r = tw_.add<MeshRenderer>(name);
+    r->transform().setPosition({0, 0, z});
+    r->transform().setLocalScale({2, 2, 0.2f});
+    r->material().setShader(engine::findShader(shader));
+    r->material().color = c;
+    return r;
+  }
+  // Draws one frame and reads the window back.
+  void draw() {
+    renderer_->render(tw_.world(), window_->drawableWidth(), window_->drawableHeight(), 1.0f / 60);
+    pixels_ = window_->readPixels(w_, h_);
+  }
+  Rgb at(int x, int y) const {  // from the top left
+    std::size_t i = (std::size_t(y) * std::size_t(w_) + std::size_t(x)) * 4;
+    return {pixels_[i], pixels_[i + 1], pixels_[i + 2]};
+  }
+  Rgb centre() const { return at(w_ / 2, h_ / 2); }
+
+  static inline std::unique_ptr<engine::gl::GlWindow> window_;
+  static inline std::unique_ptr<engine::gl::FrameRenderer> renderer_;
+  testing_support::TestWorld tw_;
+  engine::RenderSystem* render_ = nullptr;
+  engine::Camera* camera_ = nullptr;
+  std::vector<std::uint8_t> pixels_;
+  int w_ = 0, h_ = 0;
+};
+
+void expectNear(Rgb got, Rgb want, int tolerance, const char* what) {
+  EXPECT_NEAR(got.r, want.r, tolerance) << what;
+  EXPECT_NEAR(got.g, want.g, tolerance) << what;
+  EXPECT_NEAR(got.b, want.b, tolerance) << what;
+}
+
+TEST_F(GlSmoke, DrawsTheShapeInFrontOfTheCameraOverTheClearColour) {
+  unlitBox("Red", 5, {1, 0, 0, 1});
+  draw();
+  ASSERT_EQ(w_, kWidth);
+  expectNear(centre(), {255, 0, 0}, 2, "the box fills the middle");
+  expectNear(at(2, 2), {0, 0, 255}, 2, "the corner shows the camera's clear colour");
+}
+
+TEST_F(GlSmoke, NothingBehindTheCameraAndNoCameraMeansBlack) {
+  unlitBox("Behind", -5, {1, 0, 0, 1});
+  draw();
+  expectNear(centre(), {0, 0, 255}, 2, "a box behind the camera is not drawn");
+  camera_->object().setActive(false);
+  draw();
+  expectNear(centre(), {0, 0, 0}, 2, "no camera: black");
+}
+
+TEST_F(GlSmoke, TransparentIsBlendedOverOpaqueWhateverTheCreationOrder) {
+  unlitBox("Glass", 3, {1, 1, 1, 0.5f}, engine::kMobileTransparentVertexColorShader);
+  unlitBox("WallBehind", 6, {1, 0, 0, 1});  // made later, still drawn first
+  draw();
+  expectNear(centre(), {255, 128, 128}, 4, "half white over red");
+}
+
+TEST_F(GlSmoke, ClosedFogShowsOnlyFogColour) {
+  unlitBox("Red", 5, {1, 0, 0, 1});
+  render_->fog = {true, {0, 1, 0, 1}, 0, 0};
+  draw();
+  expectNear(centre(), {0, 255, 0}, 2, "fog end at 0 hides everything");
+  render_->fog = {true, {0, 1, 0, 1}, 0, 10};
+  draw();
+  expectNear(centre(), {128, 128, 0}, 4, "halfway through the fog");
+}
+
+TEST_F(GlSmoke, LitSurfacesTakeThePointLight) {
+  auto* wall = unlitBox("Wall", 5, {1, 1, 1, 1}, engine::kStandardShader);
+  render_->ambientColor = {0, 0, 0, 1};
+  draw();
+  expectNear(centre(), {0, 0, 0}, 2, "no light, no ambient: black");
+  auto* lamp = tw_.add<engine::Light>("Lamp");
+  lamp->transform().setPosition({0, 0, 3});
+  lamp->color = {1, 0.5f, 0, 1};
+  lamp->range = 10;
+  draw();
+  Rgb lit = centre();
+  EXPECT_GT(lit.r, 100);
+  EXPECT_NEAR(float(lit.g) / float(lit.r), 0.5f, 0.05f) << "the light's colour";
+  EXPECT_EQ(lit.b, 0);
+  wall->setEnabled(false);
+  draw();
+  expectNear(centre(), {0, 0, 255}, 2, "a disabled renderer is not drawn");
+}
+
+TEST_F(GlSmoke, QualityLevelSetsTheSceneResolution) {
+  unlitBox("Red", 5, {1, 0, 0, 1});
+  const std::pair<int, float> levels[] = {{0, 0.5f}, {1, 0.75f}, {2, 1.0f}};
+  for (auto [level, scale] : levels) {
+    render_->setQualityLevel(level);
+    draw();
+    EXPECT_EQ(renderer_->lastFrame().sceneWidth, int(float(kWidth) * scale + 0.5f)) << "level " << level;
+    expectNear(centre(), {255, 0, 0}, 2, "stretched back to the whole window");
+  }
+}
+
+TEST_F(GlSmoke, TheOverlayIsDrawnOverTheScene) {
+  unlitBox("Red", 5, {1, 0, 0, 1});
+  renderer_->setOverlayPainter([](engine::World&, ImDrawList* dl, ImFont* font, engine::vec2 size) {
+    dl->AddRectFilled({0, 0}, {size.x / 2, size.y / 2}, IM_COL32(0, 255, 0, 255));  // the top-left quarter
+    dl->AddText(font, 40, {size.x * 0.6f, size.y * 0.6f}, IM_COL32(255, 255, 255, 255), "锁 Locked");
+  });
+  draw();
+  expectNear(at(w_ / 4, h_ / 4), {0, 255, 0}, 2, "the overlay's rectangle");
+  expectNear(at(w_ / 2 + 8, h_ / 2 + 8), {255, 0, 0}, 2, "the scene beside it");
+  int textPixels = 0;
+  for (int y = h_ * 6 / 10; y < h_; ++y)
+    for (int x = w_ * 6 / 10; x < w_; ++x)
+      if (at(x, y).g > 200) ++textPixels;
+  EXPECT_GT(textPixels, 50) << "white text was drawn";
+}
+
+}  // namespace
