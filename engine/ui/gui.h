@@ -27,17 +27,17 @@ struct GuiCommand {
   Kind kind = Kind::Label;
   Rect rect;            // pixels from the top left
   std::string text;     // Label, Button
-  TextureName texture;  // Texture, slider parts (may be empty: flat colour)
+  TextureName texture{};  // Texture, slider parts (may be empty: flat colour)
   Color color;
-  FontName font;
+  FontName font{};
   int fontSize = 14;
   bool pressed = false;  // Button, SliderThumb: a finger holds it
 };
 
 struct GuiSliderStyle {
   float thumbWidth = 0;  // pixels; 0: as wide as the slider is high
-  TextureName track;
-  TextureName thumb;
+  TextureName track{};
+  TextureName thumb{};
   Color trackColor{0.3f, 0.3f, 0.3f, 1.0f};
   Color thumbColor{0.9f, 0.9f, 0.9f, 1.0f};
 };

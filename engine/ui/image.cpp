@@ -1,6 +1,9 @@
 #include "engine/ui/image.h"
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/fields.h"
 #include "engine/core/time.h"
@@ -15,12 +18,23 @@ void Image::fields(Fields& f) {
   f("raycastTarget", raycastTarget);
 }
 
+namespace {
+constexpr std::pair<Image::Fill, const char*> kFillNames[] = {
+    {Image::Fill::None, "None"}, {Image::Fill::Horizontal, "Horizontal"}, {Image::Fill::Vertical, "Vertical"}};
+}  // namespace
+
 void Image::awake() {
-  if (fillMethod_ == "None") fill_ = Fill::None;
-  else if (fillMethod_ == "Horizontal") fill_ = Fill::Horizontal;
-  else if (fillMethod_ == "Vertical") fill_ = Fill::Vertical;
-  else throw std::invalid_argument("unknown Image fillMethod '" + fillMethod_ + "' (expected None, Horizontal or Vertical)");
+  auto named = std::find_if(std::begin(kFillNames), std::end(kFillNames), [&](auto& f) { return fillMethod_ == f.second; });
+  if (named == std::end(kFillNames))
+    throw std::invalid_argument("unknown Image fillMethod '" + fillMethod_ + "' (expected None, Horizontal or Vertical)");
+  fill_ = named->first;
   fillAmount_ = clamp01(fillAmount_);
+}
+
+void Image::setFill(Fill method) {
+  fill_ = method;
+  for (auto& [f, name] : kFillNames)
+    if (f == method) fillMethod_ = name;
 }
 
 void Image::setColor(Color c) {
@@ -47,7 +61,7 @@ void Image::crossFadeAlpha(float target, float duration, bool ignoreTimeScale) {
 void Image::advanceFade(const Time& time) {
   if (!fade_.active) return;
   fade_.elapsed += fade_.realTime ? time.unscaledDeltaTime : time.deltaTime;
-  float t = clamp01(fade_.elapsed / fade_.duration);
+  float t = clamp01(static_cast<float>(fade_.elapsed / fade_.duration));
   color_.a = lerp(fade_.from, fade_.to, t);
   if (t >= 1) fade_.active = false;
 }

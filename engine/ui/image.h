@@ -36,6 +36,7 @@ class Image final : public Widget {
   float fillAmount() const { return fillAmount_; }
   void setFillAmount(float amount);
   Fill fill() const { return fill_; }
+  void setFill(Fill method);
 
   bool hasSprite() const { return !sprite.empty(); }
   void setSprite(std::string name) { sprite.name = std::move(name); }
@@ -52,7 +53,8 @@ class Image final : public Widget {
   struct Fade {
     bool active = false;
     bool realTime = false;
-    float from = 0, to = 0, duration = 0, elapsed = 0;
+    float from = 0, to = 0, duration = 0;
+    double elapsed = 0;  // a float would fall short of the duration after many frames
   };
   Color color_{1, 1, 1, 1};
   float fillAmount_ = 1.0f;
