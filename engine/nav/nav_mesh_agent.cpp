@@ -131,11 +131,12 @@ void NavMeshAgent::plan() {
 bool NavMeshAgent::nudgeTarget(vec3 target) {
   TiledNavMesh& mesh = system_->mesh();
   const dtQueryFilter filter = areaFilter(areaMask);
-  if (!corridor_->moveTargetPosition(&target.x, mesh.query(), &filter)) return false;
-  // The slide is along the surface; if a wall stopped it short, plan properly instead.
+  // Snapped as a full plan would snap it, then slid to along the surface; if a wall stopped the
+  // slide short, plan properly instead.
+  MeshPoint goal = nearestPoint(mesh, target, mesh.settings().queryExtents, filter);
+  if (!goal || !corridor_->moveTargetPosition(&goal.position.x, mesh.query(), &filter)) return false;
   const vec3 reached = toVec3(corridor_->getTarget());
-  return std::abs(reached.x - target.x) <= 1e-3f && std::abs(reached.z - target.z) <= 1e-3f &&
-         std::abs(reached.y - target.y) <= mesh.settings().queryExtents.y;
+  return std::abs(reached.x - goal.position.x) <= 1e-3f && std::abs(reached.z - goal.position.z) <= 1e-3f;
 }
 
 bool NavMeshAgent::setDestination(vec3 target) {

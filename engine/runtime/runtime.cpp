@@ -8,6 +8,8 @@
 #include "engine/io/content.h"
 #include "engine/input/input_components.h"
 #include "engine/input/input_system.h"
+#include "engine/nav/navigation_system.h"
+#include "engine/nav/register_nav.h"
 #include "engine/render/render_components.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/ui_components.h"
@@ -29,6 +31,7 @@ void registerEngineComponents() {
   registerCoreComponents(r);
   registerRenderComponents(r);
   registerAnimComponents(r);
+  registerNavComponents(r);
   registerInputComponents(r);
   registerUiComponents(r);
   // Each subsystem adds its own registration call here.
@@ -42,6 +45,7 @@ void installEngine(World& world, const EngineOptions& options) {
   world.addSystem<InputSystem>();
   world.addSystem<UiSystem>();  // right after input: clicks land before anything updates
   world.addSystem<AnimationSystem>();
+  world.addSystem<NavigationSystem>();  // ahead of physics: agents move before trigger checks
   world.addSystem<RenderSystem>();
 
   installContent(world, options.contentDir.empty() ? defaultContentDir() : options.contentDir);

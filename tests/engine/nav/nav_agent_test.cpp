@@ -146,6 +146,17 @@ TEST_F(AgentOnFloor, WarpSnapsToTheMeshAndDropsThePath) {
   EXPECT_FALSE(a->isOnNavMesh());
 }
 
+TEST_F(AgentOnFloor, BaseOffsetKeepsTheObjectAboveTheSurfaceWithoutDrift) {
+  NavMeshAgent* a = w.agent({-6, 1, -4});
+  a->baseOffset = 1;
+  a->speed = 3;
+  a->setDestination({-2, 0, -4});
+  EXPECT_NEAR(a->transform().position().y, 1.0f, 0.01f);
+  w.seconds(3);
+  EXPECT_NEAR(a->transform().position().y, 1.0f, 0.01f);
+  EXPECT_LT(flatDistance(a->transform().position(), {-2, 0, -4}), 0.01f);
+}
+
 struct PlacementCase {
   const char* name;
   vec3 at;
