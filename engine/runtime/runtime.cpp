@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/anim/animation_system.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
 #include "engine/io/content.h"
@@ -32,6 +33,7 @@ void registerEngineComponents() {
   registerRenderComponents(r);
   registerAnimComponents(r);
   registerNavComponents(r);
+  registerAudioComponents(r);
   registerInputComponents(r);
   registerUiComponents(r);
   // Each subsystem adds its own registration call here.
@@ -46,6 +48,8 @@ void installEngine(World& world, const EngineOptions& options) {
   world.addSystem<UiSystem>();  // right after input: clicks land before anything updates
   world.addSystem<AnimationSystem>();
   world.addSystem<NavigationSystem>();  // ahead of physics: agents move before trigger checks
+  world.addSystem<AudioSystem>(
+      world, AudioOptions{options.contentDir.empty() ? defaultContentDir() : options.contentDir, options.headless});
   world.addSystem<RenderSystem>();
 
   installContent(world, options.contentDir.empty() ? defaultContentDir() : options.contentDir);
