@@ -41,6 +41,9 @@ int runHeadless(const AppOptions& options) {
   eo.settings = settings.get();
   engine::installEngine(world, eo);
 
+  // The same screen as a window of the asked size, so layouts and scripted touches agree.
+  if (auto* input = engine::inputOf(world)) input->setScreenSize(options.width, options.height);
+
   auto* scenes = world.system<engine::SceneManager>();
   std::string scene = options.scene.empty() ? scenes->firstScene() : options.scene;
   if (scene.empty()) {
