@@ -176,7 +176,7 @@ void ClipPlayer::warnOnce(const Object& root, const std::string& message) {
 }
 
 void ClipPlayer::apply(Object& root) {
-  PoseBlend blend;
+  PoseBlend& blend = blend_;
   for (auto& s : states_) {
     if (!s.sampled || s.sampleWeight <= 0) continue;
     s.sampled = false;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/anim/animation_clip.h"
+#include "engine/anim/pose_blend.h"
 
 namespace engine {
 
@@ -75,6 +76,7 @@ class ClipPlayer {
   const std::vector<AnimationClip>& clips_;
   std::vector<State> states_;
   std::vector<std::string> warned_;
+  PoseBlend blend_;  // kept between frames for its storage
 };
 
 }  // namespace engine

@@ -72,7 +72,7 @@ void PoseBlend::writeEntry(const Entry& e) {
 
 void PoseBlend::write() {
   for (auto& e : entries_) writeEntry(e);
-  entries_.clear();
+  entries_.clear();  // keeps its capacity for the next frame
 }
 
 }  // namespace engine

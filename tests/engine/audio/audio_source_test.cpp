@@ -4,6 +4,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/null_audio_backend.h"
+#include "engine/core/fields.h"
 #include "engine/io/field_probe.h"
 #include "tests/support/test_world.h"
 
@@ -197,6 +198,28 @@ TEST_F(AudioFixture, UnknownClipIsSilentAndWarnsOnce) {
   EXPECT_FALSE(src->isPlaying());
   EXPECT_EQ(backend.startCount(), 0u);
   EXPECT_EQ(occurrences(log, "no_such_sound"), 1u) << log;
+}
+
+// Names sounds the way game components do: one field and a list.
+class SoundTable : public Component {
+  COMPONENT_TYPE(SoundTable)
+ public:
+  SoundName land;
+  std::vector<SoundName> steps;
+  void fields(Fields& f) override {
+    f("land", land);
+    f("steps", steps);
+  }
+};
+
+TEST_F(AudioFixture, SceneLoadReadsEverySoundTheSceneNames) {
+  auto* table = tw.create("Player")->addComponent<SoundTable>();
+  table->land = {"door_thud"};
+  table->steps = {{"footstep_wood"}, {"button_click"}};
+  const std::size_t before = audio.library().loadedCount();
+  audio.sceneLoaded(tw.world());
+  EXPECT_EQ(audio.library().loadedCount(), before + 3);
+  EXPECT_NE(audio.library().get({"footstep_wood"}), nullptr);
 }
 
 TEST_F(AudioFixture, PitchScalesPlaybackTime) {
