@@ -33,8 +33,12 @@ void NavMeshObstacle::onDisable() {
   system_ = nullptr;
 }
 
-ObstacleFootprint NavMeshObstacle::footprint() const {
-  ObstacleFootprint fp;
+const ObstacleFootprint& NavMeshObstacle::footprint() const {
+  const ShapeKey key{transform().worldVersion(), shape == "cylinder", center, size, radius, height};
+  if (key == footprintKey_) return footprint_;
+  footprintKey_ = key;
+  ObstacleFootprint& fp = footprint_;
+  fp = {};
   const vec3 scale = glm::abs(transform().lossyScale());
   fp.centre = transform().transformPoint(center);
   fp.cylinder = shape == "cylinder";
@@ -50,7 +54,7 @@ ObstacleFootprint NavMeshObstacle::footprint() const {
 }
 
 bool NavMeshObstacle::overlaps(vec3 feet, float agentRadius, float agentHeight) const {
-  const ObstacleFootprint fp = footprint();
+  const ObstacleFootprint& fp = footprint();
   const float bottom = fp.centre.y - fp.halfExtents.y, top = fp.centre.y + fp.halfExtents.y;
   if (feet.y >= top || feet.y + agentHeight <= bottom) return false;
   vec3 d = feet - fp.centre;
@@ -76,9 +80,6 @@ void NavMeshObstacle::syncCarve(TiledNavMesh& mesh) {
   }
   if (carveFailed_) return;
   if (carveRef_) {
-    std::uint64_t version = transform().worldVersion();
-    if (version == poseVersion_) return;  // not touched since the last look
-    poseVersion_ = version;
     if (!movedPastThreshold(footprint())) return;
     releaseCarve(mesh);
   }
@@ -87,7 +88,6 @@ void NavMeshObstacle::syncCarve(TiledNavMesh& mesh) {
   const NavSettings& s = mesh.settings();
   ObstacleFootprint fp = footprint();
   carvedAs_ = fp;
-  poseVersion_ = transform().worldVersion();
   vec3 grown = fp.halfExtents + vec3(s.agentRadius, s.agentClimb / 2, s.agentRadius);
   vec3 centre = fp.centre - vec3(0, s.agentClimb / 2, 0);
   carveRef_ = fp.cylinder ? mesh.addCylinder(centre - vec3(0, grown.y, 0), grown.x, grown.y * 2)

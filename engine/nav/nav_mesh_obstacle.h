@@ -41,7 +41,8 @@ class NavMeshObstacle final : public Component {
   void onEnable() override;
   void onDisable() override;
 
-  ObstacleFootprint footprint() const;
+  // Recomputed only when the pose or the shape fields changed since the last call.
+  const ObstacleFootprint& footprint() const;
   // True when an agent of this radius and height standing at `feet` would overlap the shape.
   bool overlaps(vec3 feet, float agentRadius, float agentHeight) const;
 
@@ -62,7 +63,15 @@ class NavMeshObstacle final : public Component {
   NavigationSystem* system_ = nullptr;
   dtObstacleRef carveRef_ = 0;
   ObstacleFootprint carvedAs_;
-  std::uint64_t poseVersion_ = 0;  // of the transform when last compared
+  struct ShapeKey {
+    std::uint64_t poseVersion = ~0ull;
+    bool cylinder = false;
+    vec3 center{0.0f}, size{0.0f};
+    float radius = 0, height = 0;
+    friend bool operator==(const ShapeKey&, const ShapeKey&) = default;
+  };
+  mutable ShapeKey footprintKey_;
+  mutable ObstacleFootprint footprint_;
   bool carveFailed_ = false;  // the pool was full; not retried until carving goes off
   bool warnedShape_ = false;
 };

@@ -63,10 +63,8 @@ void NavigationSystem::applyCarving() {
 
 void NavigationSystem::fixedStep(World&, float dt) {
   applyCarving();
-  // Copy: an agent's step may switch objects (and so agents) off.
-  auto agents = agents_;
-  for (NavMeshAgent* a : agents)
-    if (std::find(agents_.begin(), agents_.end(), a) != agents_.end()) a->step(dt);
+  // An agent's step runs no game code, so the list cannot change under the loop.
+  for (NavMeshAgent* a : agents_) a->step(dt);
 }
 
 NavSample NavigationSystem::samplePosition(vec3 point, float maxDistance, int areaMask) {

@@ -88,6 +88,8 @@ TEST_F(Carving, CylindersCarveARoundHole) {
   EXPECT_FALSE(w.nav->samplePosition({-5, 0, 0}, 0.3f).found);
   EXPECT_FALSE(w.nav->samplePosition({-5, 0, 1.1f}, 0.2f).found);  // the agent radius is added
   EXPECT_TRUE(w.nav->samplePosition({-5, 0, 2.0f}, 0.2f).found);
+  post->radius = 2.0f;  // a shape change cuts the hole again
+  EXPECT_FALSE(w.nav->samplePosition({-5, 0, 2.0f}, 0.2f).found);
 }
 
 TEST_F(Carving, AnAgentWaitsAtACarvedDoorAndGoesOnWhenItOpens) {
