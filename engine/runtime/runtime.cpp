@@ -11,6 +11,7 @@
 #include "engine/input/input_system.h"
 #include "engine/nav/navigation_system.h"
 #include "engine/nav/register_nav.h"
+#include "engine/physics/physics_world.h"
 #include "engine/render/render_components.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/ui_components.h"
@@ -33,6 +34,7 @@ void registerEngineComponents() {
   registerRenderComponents(r);
   registerAnimComponents(r);
   registerNavComponents(r);
+  registerPhysicsComponents(r);
   registerAudioComponents(r);
   registerInputComponents(r);
   registerUiComponents(r);
@@ -48,6 +50,7 @@ void installEngine(World& world, const EngineOptions& options) {
   world.addSystem<UiSystem>();  // right after input: clicks land before anything updates
   world.addSystem<AnimationSystem>();
   world.addSystem<NavigationSystem>();  // ahead of physics: agents move before trigger checks
+  world.addSystem<PhysicsWorld>();
   world.addSystem<AudioSystem>(
       world, AudioOptions{options.contentDir.empty() ? defaultContentDir() : options.contentDir, options.headless});
   world.addSystem<RenderSystem>();
