@@ -1,0 +1,132 @@
+"""The door family: one prefab per kind (inner, small, back, prison, cabinet doors, drawers, car
+lids), each with its state tag and the clips the door vocabulary names, and where each door sits."""
+import layout as L
+from kit import animation, box_collider, clip, color, keys, obj, obstacle, rattle, slide, swing, track, visual
+
+# kind: leaf name, closed tag, (open, close, locked) clips, leaf size (w, h, t), colour, motion
+# "swing" turns about the leaf's hinge edge (y), "lid" about its top edge (x), "slide" pulls out.
+KINDS = {
+    "InnerDoor": ("Door", "innerdoorClosed", ("InnerdoorOpen", "InnerdoorClose", "InnerdoorLocked"),
+                  (1.4, 3.0, 0.08), "door", "swing"),
+    "SmallDoor": ("Door", "smalldoorClosed", ("SmallDoorOpen", "SmallDoorClose", "SmallDoorLocked"),
+                  (1.4, 3.0, 0.08), "small_door", "swing"),
+    "BackDoor": ("Door", "innerdoorLocked", ("BackDoorOpen", "BackDoorClose", "BackDoorLocked"),
+                 (1.4, 3.0, 0.1), "dark_wood", "swing"),
+    "PrisonDoor": ("prisonDoor", "prisondoorlocked", ("prisondoorOpen", "prisondoorClose", "prisondoorLocked"),
+                   (1.4, 3.0, 0.12), "rust", "swing"),
+    "Garde1Door": ("Door", "garde1Closed", ("Garde1Open", "Garde1Close", None), (1.0, 2.3, 0.05), "dark_wood", "swing"),
+    "KitchenDoor1": ("Door", "kitchenDoor1Closed", ("KitchenDoor1Open", "KitchenDoor1Close", None),
+                     (0.6, 0.8, 0.04), "white", "swing"),
+    "KitchenDoor2": ("Door", "kitchenDoor2Closed", ("KitchenDoor2Open", "KitchenDoor2Close", None),
+                     (0.6, 0.8, 0.04), "white", "swing"),
+    "KylDoor": ("Door", "kylClosed", ("KylOpen", "KylClose", None), (0.9, 2.0, 0.06), "white", "swing"),
+    "VitrinR": ("Door", "vitrindoorRclosed", ("VitrindoorHallOpen", "VitrindoorHallClose", None),
+                (0.5, 1.4, 0.03), "glass", "swing"),
+    "VitrinL": ("Door", "vitrindoorLclosed", ("VitrindoorHallLOpen", "VitrindoorHallLClose", None),
+                (0.5, 1.4, 0.03), "glass", "swing-"),
+    "VitrinVRL": ("Door", "vitrindoorVRLclosed", ("VitrindoorVRLOpen", "VitrindoorVRLClose", None),
+                  (0.5, 1.4, 0.03), "glass", "swing-"),
+    "VitrinVRR": ("Door", "vitrindoorVRRclosed", ("VitrindoorVRROpen", "VitrindoorVRRClose", None),
+                  (0.5, 1.4, 0.03), "glass", "swing"),
+    "KitchenDrawer": ("Loda", "loda1Closed", ("Loda1Open", "Loda1Close", None), (0.6, 0.25, 0.5), "white", "slide"),
+    "BureauDrawer": ("ByroLoda", "loda2Closed", ("Loda2Open", "Loda2Close", None), (0.8, 0.25, 0.5), "wood", "slide"),
+    "Baklucka": ("Baklucka", "bakluckaLocked", ("bakluckaOpen", "bakluckaClose", None), (1.8, 0.08, 1.0), "car", "lid"),
+    "Motorhuv": ("MotorhuvCar", "motorhuvClosed", ("motorhuvOpen", "motorhuvClose", None), (1.8, 0.08, 1.2), "car", "lid"),
+}
+
+SWING = 95.0
+LENGTH = 1.0
+
+
+def kind_clips(open_, close, locked, motion, size):
+    w, h, t = size
+    if motion == "slide":
+        out = [slide(open_, (0, 0, 0), (0, 0, -0.45), 0.5), slide(close, (0, 0, -0.45), (0, 0, 0), 0.5)]
+    elif motion == "lid":
+        out = [swing(open_, "x", 70, LENGTH), swing(close, "x", 0, LENGTH, start=70)]
+    else:
+        a = -SWING if motion == "swing" else SWING
+        out = [swing(open_, "y", a, LENGTH), swing(close, "y", 0, LENGTH, start=a)]
+        if locked:
+            out.append(rattle(locked, "y", 3 if a < 0 else -3))
+    return out
+
+
+def door_prefab(kind):
+    leaf, tag, (open_, close, locked), size, col, motion = KINDS[kind]
+    w, h, t = size
+    clips = kind_clips(open_, close, locked, motion, size)
+    if kind == "BackDoor":
+        # Callers play the inner-door clips on anything with inner-door tags.
+        clips += kind_clips("InnerdoorOpen", "InnerdoorClose", "InnerdoorLocked", motion, size)
+    mirrored = motion == "swing-"
+    cx = -w / 2 if mirrored else w / 2
+    if motion == "lid":  # hinged along its top edge at the origin, lying flat
+        centre = (0, 0, -size[2] / 2)
+        collider_size = (w, h, size[2])
+    elif motion == "slide":
+        centre = (0, 0, 0)
+        collider_size = size
+    else:
+        centre = (cx, h / 2, 0)
+        collider_size = size
+    comps = [box_collider(size=collider_size, center=centre), animation(clips)]
+    if kind in ("InnerDoor", "SmallDoor", "BackDoor", "PrisonDoor"):
+        # The leaf stops the pursuer while shut; the door's own logic sets carving while it is open.
+        comps.append(obstacle((w, h, 0.3), center=centre))
+    model = visual("Model", centre, collider_size, col)
+    knob_x = (-w + 0.15) if mirrored else (w - 0.15)
+    children = [model]
+    if motion in ("swing", "swing-"):
+        children.append(visual("Knob", (knob_x, min(1.1, h * 0.5), 0), (0.1, 0.1, t + 0.08), "yellow", shape="sphere"))
+    leaf_obj = obj(leaf, tag=tag, comps=comps, children=children)
+    return obj(kind, children=[leaf_obj])
+
+
+PREFABS = {k: door_prefab(k) for k in KINDS}
+
+
+def doorway(kind, opening_name, name=None, tag=None, flip=False):
+    """A door of `kind` hinged at one edge of a named wall opening."""
+    level, axis, c, g0, g1, _ = L.opening(opening_name)
+    y = L.LEVELS[level]
+    a = g1 if flip else g0
+    if axis == "x":
+        pos, yaw = (a, y, c), 180 if flip else 0
+    else:
+        pos, yaw = (c, y, a), 90 if flip else -90
+    inst = obj(name or opening_name, prefab=kind, pos=pos, rot=(0, yaw, 0))
+    if tag:
+        inst["children"] = [{"name": KINDS[kind][0], "tag": tag}]
+    return inst
+
+
+# Doors in the house walls: kind, opening, object name, tag override.
+HOUSE_DOORS = [
+    ("InnerDoor", "DoorLivingRoom", None, None),
+    ("InnerDoor", "DoorKitchen", None, None),
+    ("InnerDoor", "DoorLibrary", None, None),
+    ("InnerDoor", "DoorUtility", None, None),
+    ("InnerDoor", "DoorBedroom", None, None),
+    ("InnerDoor", "DoorChildRoom", None, None),
+    ("InnerDoor", "DoorBedroom2", None, None),
+    ("InnerDoor", "DoorBedroom3", None, None),
+    ("InnerDoor", "BalconyDoor", None, None),
+    ("InnerDoor", "SaunaDoorway", "SaunaDoor", None),
+    ("SmallDoor", "GarageDoor", None, "smalldoorLocked"),
+    ("SmallDoor", "GarageYardDoor", None, None),
+    ("BackDoor", "BackDoor", None, None),
+    ("PrisonDoor", "PrisonDoorway", "PrisonDoor", None),
+]
+
+
+def house_doors():
+    return [doorway(kind, opening, name, tag) for kind, opening, name, tag in HOUSE_DOORS]
+
+
+def fitted(kind, name, pos, yaw=0, tag=None):
+    """A cabinet door, drawer or lid set into a piece of furniture."""
+    inst = obj(name, prefab=kind, pos=pos, rot=(0, yaw, 0))
+    if tag:
+        inst["children"] = [{"name": KINDS[kind][0], "tag": tag}]
+    return inst

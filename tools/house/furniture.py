@@ -1,0 +1,171 @@
+"""Furniture: the 26 pieces that fall and are tidied back, the fixed furniture of each room with
+its cabinet doors and drawers, and the hiding places (beds and coffins)."""
+from doors import fitted
+from kit import (LAYER_IGNORE_RAYCAST, box_collider, camera, group, marker, obj, renderer, rigidbody, solid,
+                 visual, zone)
+
+
+def stand(name, floor, size, col, tag=None, shape="box", collider=True):
+    """A box standing on the floor point `floor`."""
+    x, y, z = floor
+    return solid(name, (x, y + size[1] / 2, z), size, col, tag=tag, shape=shape, collider=collider)
+
+
+# The 26 pieces the pursuer tidies up: name, centre of the piece at home, size, colour, shape.
+PIECES = [
+    ("LitetBordVR", (5.0, 0.4, 5.0), (0.8, 0.8, 0.8), "wood", "box"),
+    ("LampaVR", (8.5, 0.8, 1.5), (0.3, 1.6, 0.3), "lamp", "cylinder"),
+    ("TavlaVR", (0.13, 2.0, 3.0), (0.04, 0.8, 1.0), "orange", "box"),
+    ("RumBVTavla", (0.13, 5.6, 15.0), (0.04, 0.8, 1.0), "blue", "box"),
+    ("RumBVLampa", (8.5, 4.4, 18.5), (0.3, 1.6, 0.3), "lamp", "cylinder"),
+    ("LjusstakeHall", (11.0, 0.25, 1.0), (0.15, 0.5, 0.15), "metal", "cylinder"),
+    ("LjusstakeHall2", (19.0, 0.25, 1.0), (0.15, 0.5, 0.15), "metal", "cylinder"),
+    ("LjusstakeCellar", (18.0, -3.35, 2.0), (0.15, 0.5, 0.15), "metal", "cylinder"),
+    ("LitenTavla1", (19.87, 2.0, 2.0), (0.04, 0.5, 0.5), "green", "box"),
+    ("LitenTavla2", (19.87, 2.0, 7.2), (0.04, 0.5, 0.5), "red", "box"),
+    ("LitenTavla3", (19.87, 2.0, 8.6), (0.04, 0.5, 0.5), "yellow", "box"),
+    ("TavlaSR1", (5.0, 5.6, 9.87), (1.0, 0.8, 0.04), "fabric", "box"),
+    ("ChairSR1", (7.0, 4.1, 7.0), (0.5, 1.0, 0.5), "wood", "box"),
+    ("Galge", (29.2, 4.45, 9.2), (0.4, 1.7, 0.4), "metal", "cylinder"),
+    ("LampaSR2", (21.0, 4.4, 1.0), (0.3, 1.6, 0.3), "lamp", "cylinder"),
+    ("LitetBordSR3", (27.0, 3.95, 17.0), (0.7, 0.7, 0.7), "wood", "box"),
+    ("TavlaSR3", (29.87, 5.6, 15.0), (0.04, 0.8, 1.0), "red", "box"),
+    ("TavlaKitchen", (25.0, 2.3, 0.13), (1.0, 0.7, 0.04), "yellow", "box"),
+    ("Tallrik1", (22.0, 1.12, 0.4), (0.25, 0.02, 0.25), "white", "cylinder"),
+    ("Tallrik2", (22.4, 1.12, 0.4), (0.25, 0.02, 0.25), "white", "cylinder"),
+    ("Tallrik3", (22.8, 1.12, 0.4), (0.25, 0.02, 0.25), "white", "cylinder"),
+    ("GallerDoor", (2.6, -2.62, 9.85), (1.3, 1.95, 0.06), "rust", "box"),
+    ("WoodenBox", (16.0, -3.2, 6.0), (0.8, 0.8, 0.8), "wood", "box"),
+    ("Pedistal", (17.0, 0.55, 8.5), (0.5, 1.1, 0.5), "white", "box"),
+    ("ManikinDoll", (4.0, 4.5, 12.0), (0.5, 1.8, 0.5), "skin", "capsule"),
+    ("MetalCanOuthouse", (-5.0, 0.3, 43.0), (0.4, 0.6, 0.4), "metal", "cylinder"),
+]
+
+
+def piece_prefab(name, centre, size, col, shape):
+    scale = size if shape == "box" else (size[0], size[1] / 2, size[2])
+    # Frozen until something knocks it: the noise components free the body when it falls.
+    return obj(name, scale=scale, comps=[renderer(shape, col), box_collider(), rigidbody(2.0, kinematic=True)])
+
+
+PREFABS = {p[0]: piece_prefab(*p) for p in PIECES}
+
+
+def pieces():
+    out = []
+    for name, centre, *_ in PIECES:
+        out.append(obj(name, prefab=name, pos=centre))
+        out.append(marker(name + "Pos", centre))
+    return group("FurniturePieces", out)
+
+
+# ---- hiding places --------------------------------------------------------------------------
+
+def bed_prefab():
+    return obj("Bed", children=[
+        stand("Frame", (0, 0.0, 0), (1.4, 0.15, 2.2), "dark_wood"),
+        solid("Mattress", (0, 0.72, 0), (1.35, 0.25, 2.1), "bed"),
+        solid("HeadBoard", (0, 0.8, -1.05), (1.4, 1.6, 0.1), "dark_wood"),
+        solid("Pillow", (0, 0.9, -0.8), (0.9, 0.12, 0.35), "white", collider=False),
+        # Legs carry the mattress high enough to slide under.
+        *[solid("Leg", (x, 0.3, z), (0.08, 0.6, 0.08), "dark_wood") for x in (-0.65, 0.65) for z in (-1.05, 1.05)],
+        # Where the hide button is offered.
+        zone("HideZone", (1.2, 1.0, 0), (1.0, 2.0, 2.4)),
+    ])
+
+
+def coffin_prefab():
+    return obj("Coffin", children=[
+        stand("Box", (0, 0, 0), (0.9, 0.7, 2.1), "black"),
+        obj("CoffinLock", pos=(0, 0.7, -1.05), comps=[box_collider(size=(0.95, 0.08, 2.1), center=(0, 0.04, 1.05))],
+            children=[visual("Lid", (0, 0.04, 1.05), (0.95, 0.08, 2.1), "dark_wood")]),
+        zone("HideZone", (1.0, 1.0, 0), (1.2, 2.0, 2.4)),
+        marker("CoffinHead", (0, 0.9, -0.7), active=True),
+    ])
+
+
+def bed(n, pos, yaw=0):
+    """Bed n with its under-bed camera holder "BedCam<n>" and the point she looks from."""
+    x, y, z = pos
+    return group(f"Bed{n}", [
+        obj(f"BedModel{n}", prefab="Bed", pos=pos, rot=(0, yaw, 0)),
+        obj(f"BedCam{n}", active=False, pos=(x, y + 0.25, z), rot=(0, 90, 0), comps=[camera(70, 40, depth=2)]),
+        marker(f"BedTarget{n}", (x + 1.6, y, z)),
+        marker(f"BedExit{n}", (x + 1.3, y, z)),
+    ])
+
+
+def coffin(name, pos, yaw=0):
+    x, y, z = pos
+    return group(name, [
+        obj(name + "Model", prefab="Coffin", pos=pos, rot=(0, yaw, 0)),
+        obj(name + "Cam", active=False, pos=(x, y + 0.4, z), comps=[camera(60, 40, depth=2)]),
+        marker(name + "Target", (x + 1.5, y, z)),
+        marker(name + "PlayerPos", (x + 1.2, y, z)),
+    ])
+
+
+# ---- fixed furniture of the rooms -----------------------------------------------------------
+
+def cabinet(name, floor, size, col, doors=(), drawers=(), tag=None):
+    """A cabinet body with its doors or drawers fitted on the front (towards -z of the body)."""
+    x, y, z = floor
+    kids = [stand(name + "Body", floor, size, col, tag=tag)]
+    kids += [fitted(kind, f"{name}{kind}{i}", p) for i, (kind, p) in enumerate(doors, start=1)]
+    kids += [fitted(kind, f"{name}Drawer{i}", p) for i, (kind, p) in enumerate(drawers, start=1)]
+    return group(name, kids)
+
+
+def kitchen():
+    counter_z = 0.35
+    front = counter_z + 0.36
+    drawers = [("KitchenDrawer", (21.6 + i * 1.3, 0.95, front - 0.2)) for i in range(6)]
+    doors = [("KitchenDoor1" if i % 2 == 0 else "KitchenDoor2", (21.3 + i * 1.3, 0.05, front)) for i in range(6)]
+    return group("KitchenFurniture", [
+        cabinet("Counter", (25.0, 0.0, counter_z), (8.4, 1.1, 0.7), "white", doors=doors, drawers=drawers),
+        cabinet("Fridge", (29.4, 0.0, 8.0), (0.9, 2.1, 0.9), "white", doors=[("KylDoor", (28.95, 0.05, 7.5))]),
+        solid("Microwave", (28.5, 1.3, 0.35), (0.6, 0.4, 0.45), "metal", tag="microdoor"),
+        visual("MicroSparks", (28.5, 1.3, 0.05), (0.3, 0.3, 0.05), "yellow", active=False),
+        stand("KitchenTable", (25.0, 0.0, 6.0), (2.0, 0.8, 1.2), "wood"),
+    ])
+
+
+def living_room():
+    return group("LivingRoomFurniture", [
+        stand("Sofa", (2.0, 0.0, 3.5), (1.0, 0.9, 2.6), "fabric"),
+        cabinet("CabinetVR", (5.0, 0.0, 9.6), (1.2, 1.6, 0.5), "dark_wood",
+                doors=[("VitrinVRL", (5.6, 0.1, 9.33)), ("VitrinVRR", (4.4, 0.1, 9.33))]),
+    ])
+
+
+def hall():
+    return group("HallFurniture", [
+        cabinet("CabinetHall", (10.35, 0.0, 8.5), (0.5, 1.6, 1.2), "dark_wood",
+                doors=[("VitrinR", (10.62, 0.1, 7.9)), ("VitrinL", (10.62, 0.1, 9.1))]),
+        stand("HallTable", (12.0, 0.0, 8.8), (1.2, 0.8, 0.6), "wood"),
+    ])
+
+
+def bedrooms():
+    bureau = [("BureauDrawer", (1.0, 3.6 + 0.2 + i * 0.3, 7.6)) for i in range(3)]
+    bureau2 = [("BureauDrawer", (21.5, 3.6 + 0.2 + i * 0.3, 7.6)) for i in range(3)]
+    return group("BedroomFurniture", [
+        bed(1, (3.0, 3.6, 3.0)), bed(2, (25.0, 3.6, 3.0)), bed(3, (25.0, 3.6, 17.0)),
+        cabinet("Bureau", (1.0, 3.6, 8.0), (0.9, 1.0, 0.6), "wood", drawers=bureau),
+        cabinet("Bureau2", (21.5, 3.6, 8.0), (0.9, 1.0, 0.6), "wood", drawers=bureau2),
+        cabinet("Wardrobe", (28.9, 3.6, 5.0), (1.2, 2.4, 1.4), "dark_wood", doors=[("Garde1Door", (28.3, 3.65, 4.5))]),
+        zone("WardrobeHideZone", (28.9, 4.8, 5.0), (1.0, 2.2, 1.2)),
+        stand("Cradle", (8.0, 3.6, 2.0), (0.7, 0.6, 1.0), "white"),
+        zone("CradleZone", (8.0, 4.4, 2.0), (0.7, 0.6, 1.0)),
+        stand("ToyChest", (2.0, 3.6, 19.0), (1.2, 0.6, 0.7), "red"),
+        coffin("HouseCoffin", (6.0, 3.6, 16.0)),
+    ])
+
+
+def furniture():
+    return group("Furniture", [living_room(), hall(), kitchen(), bedrooms(), pieces(),
+                               stand("Workbench", (38.5, 0.0, 11.0), (1.6, 0.9, 3.0), "wood"),
+                               stand("Bunk", (2.0, -3.6, 2.0), (0.9, 0.5, 2.0), "rust")])
+
+
+PREFABS_HIDING = {"Bed": bed_prefab(), "Coffin": coffin_prefab()}

@@ -1,0 +1,140 @@
+#!/usr/bin/env python3
+"""Builds the game's scenes and prefabs from the tables in this folder.
+
+    python3 tools/house/generate.py          write content/scenes/*.json and content/prefabs/*.json
+    python3 tools/house/generate.py --check  exit 1 if the committed files differ from the tables
+
+The game reads only the generated JSON; Python is needed only to change the house.
+"""
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+import actors      # noqa: E402
+import doors       # noqa: E402
+import furniture   # noqa: E402
+import hud         # noqa: E402
+import items       # noqa: E402
+import jsonout     # noqa: E402
+import layout      # noqa: E402
+import mechanisms  # noqa: E402
+import scenes_other  # noqa: E402
+import shell       # noqa: E402
+from kit import NAV_LAYER_MASK, group  # noqa: E402
+
+CONTENT = os.path.normpath(os.path.join(HERE, "..", "..", "content"))
+
+
+def house_scene():
+    objects = [
+        actors.game_controller(),
+        actors.player(),
+        actors.player_in_bed(),
+        actors.pursuer(),
+        actors.waypoints(),
+        actors.poses(),
+        *actors.sound_holders(),
+        *shell.house_shell(),
+        group("Doors", doors.house_doors()),
+        furniture.furniture(),
+        *mechanisms.mechanisms(),
+        items.item_layouts(),
+        items.fixed_items(),
+        hud.hud(),
+        hud.event_system(),
+    ]
+    settings = {
+        "render": {"ambientColor": [0.07, 0.07, 0.09],
+                   # Off until the fog option or the hardest level switches it on.
+                   "fog": {"enabled": False, "color": [0.03, 0.03, 0.04], "startDistance": 1.5, "endDistance": 14}},
+        "navigation": {"agentRadius": 0.4, "agentHeight": 2.2, "agentClimb": 0.45, "agentMaxSlope": 40,
+                       "cellSize": 0.2, "cellHeight": 0.1, "tileSize": 48, "layerMask": NAV_LAYER_MASK},
+        "map": {"panels": [{"name": n, "minY": lo, "maxY": hi, "area": list(a)} for n, lo, hi, a in layout.MAP_PANELS]},
+    }
+    return {"settings": settings, "objects": objects}
+
+
+def prefabs():
+    out = {}
+    for table in (doors.PREFABS, items.PREFABS, furniture.PREFABS, furniture.PREFABS_HIDING, actors.PREFABS):
+        for name, desc in table.items():
+            assert name not in out, name
+            out[name] = desc
+    return out
+
+
+def scenes():
+    return {"Scene": house_scene(), "health": scenes_other.health(), "Logo": scenes_other.logo(),
+            "Menu": scenes_other.menu(), "EndScene": scenes_other.end_scene()}
+
+
+# ---- "./Child" references -------------------------------------------------------------------
+
+def _resolve_value(v, owner_path):
+    if isinstance(v, str) and v.startswith("./"):
+        return owner_path + "/" + v[2:]
+    if isinstance(v, list):
+        return [_resolve_value(x, owner_path) for x in v]
+    if isinstance(v, dict):
+        return {k: _resolve_value(x, owner_path) for k, x in v.items()}
+    return v
+
+
+def resolve_refs(o, path):
+    """Turns "./X" in component fields into a path from the scene root, or "~/..." in a prefab."""
+    for c in o.get("components", []):
+        for k in list(c):
+            if k != "type":
+                c[k] = _resolve_value(c[k], path)
+    for child in o.get("children", []):
+        resolve_refs(child, (path + "/" if path else "") + child["name"])
+
+
+def outputs():
+    files = {}
+    for name, scene in scenes().items():
+        for root in scene["objects"]:
+            resolve_refs(root, root["name"])
+        files[os.path.join("scenes", name + ".json")] = jsonout.dumps(scene)
+    for name, desc in prefabs().items():
+        resolve_refs(desc, "~")
+        files[os.path.join("prefabs", name + ".json")] = jsonout.dumps(desc)
+    return files
+
+
+def main(argv):
+    check = "--check" in argv
+    files = outputs()
+    stale = []
+    for rel, text in sorted(files.items()):
+        path = os.path.join(CONTENT, rel)
+        old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
+        if old != text:
+            stale.append(rel)
+            if not check:
+                with open(path, "w", encoding="utf-8") as f:
+                    f.write(text)
+    # Prefabs no table makes any more.
+    folder = os.path.join(CONTENT, "prefabs")
+    leftovers = [os.path.join("prefabs", f) for f in sorted(os.listdir(folder))
+                 if f.endswith(".json") and os.path.join("prefabs", f) not in files] if os.path.isdir(folder) else []
+    if check:
+        if stale or leftovers:
+            for rel in stale:
+                print(f"out of date: content/{rel}")
+            for rel in leftovers:
+                print(f"not generated: content/{rel}")
+            print("run: python3 tools/house/generate.py")
+            return 1
+        print(f"up to date: {len(files)} files")
+        return 0
+    for rel in leftovers:
+        os.remove(os.path.join(CONTENT, rel))
+    print(f"wrote {len(stale)} of {len(files)} files")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

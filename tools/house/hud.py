@@ -1,0 +1,134 @@
+"""The house's on-screen controls, titles, name labels and hint texts. Everything the day cycle
+shows later starts hidden; game components attach to these objects by name."""
+from kit import canvas, group, image, label, obj, rect, text, ui_button, ui_image, ui_panel, ui_slider, ui_text
+
+BL, BR, TL, TR, C = (0, 0), (1, 0), (0, 1), (1, 1), (0.5, 0.5)
+DIM = (0.1, 0.1, 0.1, 0.6)
+
+# The 32 item name labels and the 30 hint texts, with their English words.
+NAME_TEXTS = [
+    ("hangLockKeyText", "Padlock key"), ("hammerText", "Hammer"), ("safeKeyText", "Safe key"),
+    ("AvbitarTongText", "Wire cutter"), ("HusnyckelText", "House key"), ("padlockCodeText", "Padlock code"),
+    ("CrossbowText", "Crossbow"), ("TranquilizerDartText", "Tranquilizer dart"), ("weaponKeyText", "Weapon cabinet key"),
+    ("screwdriverText", "Screwdriver"), ("plankText", "Plank"), ("batteryText", "Battery"),
+    ("tavelbitText", "Picture piece"), ("playhouseKeyText", "Playhouse key"), ("melonText", "Melon"),
+    ("teddyText", "Teddy bear"), ("cogwheelText", "Cogwheel"), ("winchhandleText", "Winch handle"),
+    ("PartOfShotgunText", "Part of a shotgun"), ("ShotgunText", "Shotgun"), ("AmmoText", "Ammo"),
+    ("carKeyText", "Car key"), ("EnginePartText", "Engine part"), ("SparkPlugText", "Spark plug"),
+    ("GasolineCanText", "Gasoline can"), ("CarBatteryText", "Car battery"), ("WrenchText", "Wrench"),
+    ("MeatText", "Meat"), ("specialKeyText", "Special key"), ("bookText", "Book"),
+    ("peppersprayText", "Pepper spray"), ("RemoteControlText", "Remote control"),
+]
+HINT_TEXTS = [
+    ("NeedhangLockKeyText", "It needs a padlock key"), ("NeedhammerText", "You need a hammer"),
+    ("NeedsafeKeyText", "The safe is locked"), ("NeedAvbitarTongText", "You need something to cut with"),
+    ("NeedHusnyckelText", "The door needs its key"), ("NeedpadlockCodeText", "You need the code"),
+    ("NeedCrossbowText", "You need the crossbow"), ("CantopenDoorYetText", "The door is still locked"),
+    ("NeedweaponKeyText", "The cabinet needs a key"), ("NeedscrewdriverText", "You need a screwdriver"),
+    ("NeedbatteryText", "It needs a battery"), ("missinTavelbitarText", "Pieces are missing"),
+    ("NeedplayhouseKeyText", "The playhouse is locked"), ("cutThingsHereText", "Something could be cut here"),
+    ("SomethingMissingHereText", "Something is missing here"), ("somethingInsideMelonText", "Something is inside"),
+    ("NeedWinchhandleText", "The winch has no handle"), ("NeedFindSwitchText", "Find the switch"),
+    ("NeedShotgunText", "You need the shotgun"), ("ShotgunLoadedText", "The shotgun is loaded"),
+    ("NeedcarKeyText", "You need the car key"), ("NeedCarBatteryText", "The car has no battery"),
+    ("NeedGasolineText", "The tank is empty"), ("NeedEnginePartText", "An engine part is missing"),
+    ("NeedWrenchText", "You need a wrench"), ("NeedSparkPlugText", "A spark plug is missing"),
+    ("emptyPlateText", "An empty plate"), ("NeedSpecialKeyText", "It needs a special key"),
+    ("NeedRemoteControlText", "It needs a remote control"), ("MaybePutSomethingHereText", "Maybe put something here"),
+]
+# Other messages the Parts show and hide.
+MESSAGES = [
+    ("HaveToLeaveText", "You have to get out"), ("MorgaMessage", "Practice: she is away"),
+    ("PlayerGetExtraDay", "You got an extra day"), ("GameOverText", "Game over"),
+    ("needCarkeyText", "You need the car key"), ("garageportLockedText", "The garage port is locked"),
+    ("canNotStartCarText", "The car will not start"), ("shouldOpenDoorFirstText", "Open the garage port first"),
+    ("sprayEmptyText", "The spray is empty"), ("needToGetCloserText", "Get closer"),
+    ("BooksText", "0 / 8"), ("KeysText", "0"),
+    *[(f"morgaGone{d}{k}", "She is gone for now") for k in ("Text1", "ShotText") for d in ("Normal", "Easy", "Hard", "Extreme")],
+]
+
+# Right-hand action buttons: name, anchor position, size, label.
+ACTIONS = [
+    ("PickUpButton", (-140, 260), (150, 150), "Hand"), ("DropButton", (-140, 440), (120, 90), "Drop"),
+    ("OpenDoorButton", (-320, 260), (150, 110), "Open"), ("PlacePlankButton", (-320, 420), (150, 90), "Place"),
+    ("ShootArrowButton", (-500, 260), (130, 110), "Shoot"), ("ShootGunButton", (-500, 260), (130, 110), "Fire"),
+    ("BrunnsvevButton", (-320, 120), (150, 90), "Crank"), ("FuelTankButton", (-320, 120), (150, 90), "Fill"),
+    ("TrapButton", (-140, 100), (150, 100), "Free"), ("CoffinButton1", (-500, 100), (150, 100), "Hide"),
+    ("CoffinButton2", (-500, 100), (150, 100), "Hide"), ("InsideCarButton", (-500, 420), (150, 90), "Get in"),
+]
+
+
+def joystick():
+    return obj("JoystickParent", active=False, comps=[rect(BL, (190, 190), (260, 260))], children=[
+        obj("JoystickRing", comps=[rect(C, (0, 0), (260, 260)), image((1, 1, 1, 0.25), raycast=False)]),
+        obj("Joystick", comps=[rect(C, (0, 0), (110, 110)), image((1, 1, 1, 0.5))]),
+    ])
+
+
+def controls():
+    kids = [joystick(),
+            obj("LookPad", comps=[{"type": "TouchPad", "anchorMin": [0.4, 0], "anchorMax": [1, 1], "scale": 0.1}]),
+            obj("Swipe", active=False, comps=[rect(stretch=((0.4, 0), (1, 1))), image((1, 1, 1, 0), raycast=False)]),
+            obj("CrouchButtonParent", active=False, comps=[rect(BR, (-140, 620 - 720 + 100), (10, 10))], children=[
+                ui_button("PlayerHukarSigButton", C, (0, 0), (120, 120), "Crouch")]),
+            ui_button("OptionButton", TR, (-70, -60), (100, 80), "II", active=False),
+            obj("AllBedButtons", active=False, comps=[rect(BR, (-140, 620), (10, 10))], children=[
+                ui_button(f"BedButton{n}", C, (0, -n * 5), (150, 110), "Hide", active=False) for n in (1, 2, 3)]),
+            obj("RemoteAndSprayButtonParent", active=False, comps=[rect(BR, (-680, 260), (10, 10))], children=[
+                ui_button("SprayButton", C, (0, 0), (130, 110), "Spray", active=False),
+                ui_button("RemoteButton", C, (0, 0), (130, 110), "Remote", active=False)]),
+            obj("CarControls", active=False, comps=[rect(BL, (0, 0), (10, 10))], children=[
+                ui_button("StartCarButton", BL, (560, 110), (150, 100), "Start"),
+                ui_button("ForwardButton", BL, (740, 110), (150, 100), "Forward"),
+                ui_button("ReverseButton", BL, (920, 110), (150, 100), "Reverse"),
+                ui_button("OutOfCarButton", TL, (120, -120), (150, 90), "Get out")]),
+            obj("DiffButtons", active=False, comps=[rect(TL, (0, 0), (10, 10))]),
+            ui_image("TrapBar", BR, (-140, 190), (200, 24), (0.2, 0.2, 0.2, 0.8), active=False),
+            ui_image("RemoveBar", BR, (-140, 190), (200, 24), (0.8, 0.1, 0.1, 1), active=False, fill="Horizontal"),
+            ui_image("MittPrick", C, (0, 0), (8, 8), (1, 1, 1, 0.8), active=False, raycast=False),
+            ui_image("MittenRing", C, (0, 0), (60, 60), (1, 1, 1, 0.3), active=False, raycast=False)]
+    kids += [ui_button(n, BR, p, s, w, active=False) for n, p, s, w in ACTIONS]
+    return group("Controls", kids)
+
+
+def titles():
+    days = [(f"Day{n}", f"Day {n}") for n in range(1, 7)] + [("Day5LastDay", "Day 5 - the last day")]
+    return group("Titles", [obj(n + "Text", active=False, comps=[rect(stretch=((0, 0), (1, 1)))], children=[
+        obj(n, comps=[rect(C, (0, 80), (700, 140)), image((0, 0, 0, 0), raycast=False)],
+            children=[label(w, 64, (0.85, 0.1, 0.08, 1))])]) for n, w in days])
+
+
+def overlays():
+    full = ((0, 0), (1, 1))
+    def cover(name, col, active=False):
+        return obj(name, active=active, comps=[rect(stretch=full), image(col, raycast=False)])
+    return group("Overlays", [
+        cover("BloodScreen", (0.6, 0, 0, 0.5)), cover("BloodScreenHit", (0.7, 0, 0, 0.6)),
+        cover("BloodScreenBiten", (0.5, 0.1, 0, 0.6)), cover("BloodScreenEnd", (0.5, 0, 0, 0.7)),
+        cover("GameOverTexture", (0, 0, 0, 0.8)),
+        cover("BlackScreen", (0, 0, 0, 1), active=True),
+    ])
+
+
+def texts():
+    def block(name, entries, y):
+        return group(name, [ui_text(n, C, (0, y), (900, 60), w, font=30, active=False) for n, w in entries])
+    return [block("NameTexts", NAME_TEXTS, -170), block("HintTexts", HINT_TEXTS, 120), block("Messages", MESSAGES, 200)]
+
+
+def options_menu():
+    return ui_panel("OptionMenuIG", [
+        ui_text("OptionsTitle", (0.5, 0.85), (0, 0), (600, 80), "Paused", font=48),
+        ui_button("CloseOptionButton", (0.5, 0.6), (0, 0), (360, 90), "Continue"),
+        ui_button("BackToMenuButton", (0.5, 0.45), (0, 0), (360, 90), "Main menu"),
+        ui_text("SensitivityLabel", (0.5, 0.3), (0, 0), (600, 50), "Look sensitivity", font=26),
+        obj("SensitivitySlider", comps=[rect((0.5, 0.22), (0, 0), (600, 40))]),
+    ], active=False, col=(0, 0, 0, 0.75))
+
+
+def hud():
+    return obj("Canvas", comps=[canvas(0)], children=[controls(), titles(), *texts(), overlays(), options_menu()])
+
+
+def event_system():
+    return obj("EventSystem", comps=[{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])

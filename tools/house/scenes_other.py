@@ -1,0 +1,137 @@
+"""The scenes around the house: the start-up notice, the logo, the main menu and the end scene."""
+from hud import event_system
+from kit import (camera, canvas, group, label, light, obj, rect, renderer, solid, text, ui_button, ui_dropdown,
+                 ui_image, ui_panel, ui_slider, ui_text, ui_toggle, visual)
+
+C = (0.5, 0.5)
+
+
+def ui_scene(objects, settings=None):
+    return {"settings": settings or {"render": {"ambientColor": [0.1, 0.1, 0.1]}}, "objects": objects}
+
+
+def main_camera(pos=(0, 1.6, -6), rot=(0, 0, 0)):
+    return obj("Main Camera", pos=pos, rot=rot, comps=[camera(60, 200, depth=0)])
+
+
+def health():
+    notice = ui_panel("health", [
+        ui_text("NoticeTitle", (0.5, 0.75), (0, 0), (1000, 80), "Healthy gaming notice", font=44),
+        ui_text("NoticeText", C, (0, -20), (1000, 300),
+                "Play in moderation. Too much gaming harms your health. Take breaks and rest well.", font=28),
+    ], col=(0.05, 0.05, 0.05, 1))
+    return ui_scene([main_camera(), obj("Health"), obj("Canvas", comps=[canvas()], children=[notice]),
+                     event_system()])
+
+
+def logo():
+    return ui_scene([main_camera(), obj("SplashScreen"),
+                     obj("Canvas", comps=[canvas()], children=[
+                         ui_panel("Background", [], col=(0, 0, 0, 1)),
+                         ui_image("LogoImage", C, (0, 0), (520, 260), (0.8, 0.1, 0.08, 1), words="LOCKED HOUSE")]),
+                     event_system()])
+
+
+DIFFICULTIES = ["Extreme", "Hard", "Normal", "Easy", "Practice"]
+DESCRIPTIONS = [("extremetext", "Fog, an extra lock and a fast pursuer"), ("hardtext", "She is quicker and sees further"),
+                ("normaltext", "Five days to get out"), ("easytext", "She is slow and forgetful"),
+                ("practisetext", "The house without her: learn the way")]
+
+
+def menu():
+    main = ui_panel("MenuButtons", [
+        ui_image("PlayText", (0.5, 0.6), (0, 0), (520, 140), (0.8, 0.1, 0.08, 1), words="Touch to play"),
+        ui_button("PlayButton", (0.5, 0.38), (0, 0), (360, 90), "Play"),
+        ui_button("HelpButton", (0.5, 0.25), (-200, 0), (180, 80), "Help", active=False),
+        ui_button("QuitButton", (0.5, 0.25), (0, 0), (180, 80), "Quit", active=False),
+        ui_button("MoreGamesButton", (0.5, 0.25), (200, 0), (180, 80), "More games", active=False),
+        ui_button("PrivacyButton", (0.92, 0.08), (0, 0), (160, 60), "Privacy", font=18),
+    ])
+    difficulty = ui_panel("DifficultyMenu", [
+        ui_text("DifficultyTitle", (0.5, 0.85), (0, 0), (700, 80), "Choose how to start", font=44),
+        ui_button("ContinueButton", (0.5, 0.6), (0, 0), (360, 90), "Continue"),
+        ui_button("ContinueButton2", (0.5, 0.47), (0, 0), (360, 90), "New start"),
+        ui_button("OptionsButton", (0.5, 0.34), (0, 0), (360, 90), "Options"),
+        ui_button("BackButton", (0.5, 0.18), (0, 0), (240, 80), "Back"),
+    ], active=False, col=(0, 0, 0, 0.6))
+    options = ui_panel("OptionsMenu", [
+        ui_text("OptionsTitle", (0.5, 0.9), (0, 0), (700, 70), "Options", font=44),
+        ui_text("DifficultyLabel", (0.3, 0.76), (0, 0), (300, 44), "Difficulty", font=26),
+        ui_dropdown("DifficultyDropdown", (0.6, 0.76), (0, 0), DIFFICULTIES, value=2),
+        *[ui_text(n, (0.6, 0.68), (0, 0), (600, 40), w, font=20, active=(n == "normaltext")) for n, w in DESCRIPTIONS],
+        ui_toggle("FogToggle", (0.35, 0.56), (0, 0), "Darker view (fog)"),
+        ui_toggle("ExtraLockToggle", (0.35, 0.48), (0, 0), "Extra lock"),
+        ui_toggle("NightmareToggle", (0.35, 0.40), (0, 0), "Nightmare"),
+        ui_toggle("MusicToggle", (0.35, 0.32), (0, 0), "Music", on=True),
+        ui_text("QualityLabel", (0.7, 0.56), (0, 0), (300, 44), "Graphics", font=26),
+        ui_dropdown("QualityDropdown", (0.7, 0.48), (0, 0), ["Fast", "Good", "Best"], value=1, size=(260, 44)),
+        ui_text("SensitivityLabel", (0.5, 0.22), (0, 0), (600, 40), "Look sensitivity", font=24),
+        obj("SensitivitySlider", comps=[rect((0.5, 0.16), (0, 0), (600, 40))]),
+        ui_button("CloseOptionsButton", (0.5, 0.06), (0, 0), (240, 70), "Close"),
+    ], active=False, col=(0.05, 0.05, 0.08, 0.92))
+    help_menu = ui_panel("HelpMenu", [
+        ui_text("HelpText", C, (0, 40), (1000, 420),
+                "Find the items, open every lock of the front door or mend the car, and get out before the "
+                "days run out. Hide under beds and in coffins when she comes. Noise calls her.", font=28),
+        ui_button("HelpBackButton", (0.5, 0.15), (0, 0), (240, 80), "Back"),
+    ], active=False, col=(0, 0, 0, 0.85))
+    gdpr = ui_panel("GDPRmenu", [
+        ui_text("GDPRText", C, (0, 60), (900, 240), "We store your settings on this device only.", font=28),
+        ui_button("AcceptButton", (0.5, 0.3), (-160, 0), (240, 80), "Accept"),
+        ui_button("RejectButton", (0.5, 0.3), (160, 0), (240, 80), "Reject"),
+    ], active=False, col=(0, 0, 0, 0.9))
+    loading = ui_panel("LoadingScreen", [
+        ui_image("LoadingImage", C, (0, 40), (640, 360), (0.15, 0.12, 0.1, 1)),
+        ui_slider("ProgressBar", (0.5, 0.15), (0, 0), (700, 24), interactable=False),
+        ui_text("LoadingText", (0.5, 0.22), (0, 0), (600, 50), "Loading.", font=28),
+    ], active=False, col=(0, 0, 0, 1))
+    ui = obj("Canvas", comps=[canvas()], children=[
+        ui_panel("MenuBackground", [], col=(0.02, 0.02, 0.03, 0.35)),
+        main, difficulty, options, help_menu, gdpr,
+        ui_image("BlackScreen", C, (0, 0), (4000, 4000), (0, 0, 0, 0), active=False, raycast=False),
+    ])
+    loading_show = obj("LoadingShow", persistent=True, children=[
+        obj("LoadingCanvas", comps=[canvas(10)], children=[loading])])
+    backdrop = group("Backdrop", [
+        solid("Floor", (0, -0.1, 4), (20, 0.2, 20), "floor"),
+        solid("BackWall", (0, 2.0, 8), (20, 4.0, 0.2), "wall"),
+        group("MenuMorga", [visual("Body", (2.5, 1.0, 5), (0.8, 2.0, 0.6), "pursuer", shape="capsule"),
+                            visual("Head", (2.5, 2.15, 5), (0.45, 0.45, 0.45), "skin", shape="sphere")]),
+        group("MenuBeartrap", [visual("BeartrapOpen", (-2.0, 0.05, 2), (0.7, 0.06, 0.7), "rust", shape="cylinder"),
+                               visual("BeartrapClose", (-2.0, 0.2, 2), (0.7, 0.3, 0.2), "metal", active=False)]),
+        obj("MenuLight", pos=(0, 3.5, 2), comps=[light("lamp", 1.2, 12)]),
+    ])
+    return ui_scene([main_camera((0, 1.6, -4)), backdrop, obj("SensitivityHolder", persistent=True), obj("LjudHolder"),
+                     obj("MenuController"), ui, loading_show, event_system()],
+                    {"render": {"ambientColor": [0.12, 0.12, 0.14]}})
+
+
+def end_scene():
+    texts = obj("Canvas", comps=[canvas()], children=[
+        ui_image("BlackScreen", C, (0, 0), (4000, 4000), (0, 0, 0, 1), raycast=False),
+        ui_text("TheEndText1", C, (0, 40), (900, 120), "You got out.", font=56, active=False),
+        ui_text("TheEndText2", C, (0, -60), (900, 120), "But is she really gone?", font=40, active=False),
+    ])
+    house = group("HouseOutside", [
+        solid("Ground", (0, -0.1, 10), (80, 0.2, 80), "grass"),
+        solid("HouseFront", (0, 4, 20), (30, 8, 0.4), "wall"),
+        solid("FrontDoor", (0, 1.5, 19.7), (1.4, 3.0, 0.1), "dark_wood"),
+        solid("Road", (0, 0.01, 8), (80, 0.02, 5), "gravel"),
+        *[solid("Tree", (x, 3, z), (1.0, 6.0, 1.0), "dark_wood", shape="cylinder") for x, z in ((-12, 14), (10, 12), (-20, 4), (18, 2))],
+    ])
+    figures = group("Figures", [
+        group(n, [visual("Body", (x, 1.0, z), (0.8, 2.0, 0.6), "pursuer", shape="capsule"),
+                  visual("Head", (x, 2.15, z), (0.45, 0.45, 0.45), "skin", shape="sphere")], active=(n == "Morga1"))
+        for n, x, z in (("Morga1", 0, 19), ("Morga2", 3, 15), ("Morga2Gone", 3, 15), ("Morga3Home", 0, 21))
+    ] + [group("MorgaGoneTeddy", [visual("Teddy", (1, 0.3, 16), (0.3, 0.5, 0.3), "orange", shape="capsule")], active=False),
+         obj("Teddy", pos=(0.5, 0.25, 12), scale=(0.3, 0.25, 0.3), comps=[renderer("capsule", "orange")]),
+         obj("Vesslin", active=False, pos=(-2, 1.2, 16), scale=(0.8, 1.6, 0.1),
+             comps=[renderer("box", [0.9, 0.9, 1.0, 0.5])])])
+    cams = [obj("Cam1", pos=(0, 1.7, 4), rot=(0, 0, 0), comps=[camera(60, 120, depth=1)]),
+            obj("Cam2", active=False, pos=(6, 2.5, 8), rot=(10, -30, 0), comps=[camera(55, 120, depth=2)])]
+    return {"settings": {"render": {"ambientColor": [0.1, 0.1, 0.14],
+                                    "fog": {"enabled": True, "color": [0.08, 0.08, 0.1], "startDistance": 4,
+                                            "endDistance": 40}}},
+            "objects": cams + [house, figures, obj("EndController"), obj("SoundEffects"),
+                               obj("MoonLight", pos=(-10, 20, 0), comps=[light([0.6, 0.65, 0.9], 0.8, 60)]),
+                               texts, event_system()]}
