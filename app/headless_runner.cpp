@@ -18,6 +18,7 @@
 #include "engine/io/scene_manager.h"
 #include "engine/io/settings_store.h"
 #include "engine/runtime/runtime.h"
+#include "game/game_runtime.h"
 
 namespace app {
 
@@ -40,6 +41,7 @@ int runHeadless(const AppOptions& options) {
   eo.seed = options.seed;
   eo.settings = settings.get();
   engine::installEngine(world, eo);
+  game::installGame(world);
 
   // The same screen as a window of the asked size, so layouts and scripted touches agree.
   if (auto* input = engine::inputOf(world)) input->setScreenSize(options.width, options.height);

@@ -6,6 +6,7 @@
 #include "engine/io/scene_manager.h"
 #include "engine/io/settings_store.h"
 #include "engine/runtime/runtime.h"
+#include "game/game_runtime.h"
 
 namespace testing_support {
 
@@ -16,6 +17,7 @@ TestWorld::TestWorld(std::uint64_t seed)
   options.seed = seed;
   options.settings = settings_.get();
   engine::installEngine(*world_, options);
+  game::installGame(*world_);
 }
 
 TestWorld::~TestWorld() { world_.reset(); }
