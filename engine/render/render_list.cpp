@@ -51,7 +51,37 @@ void collectLights(const Scene& scene, const RenderSystem& render, vec3 eye, Ren
   }
 }
 
+// Whether a light reaching `range` around `light` touches the shape's box: the nearest point of
+// the box is found in the object's own axes (clamping there) and measured in the world.
+bool lightTouches(const DrawItem& item, vec3 light, float range) {
+  vec3 local = vec3(glm::inverse(item.model) * vec4(light, 1.0f));
+  vec3 half = primitiveHalfExtents(item.shape);
+  vec3 nearest = vec3(item.model * vec4(glm::clamp(local, -half, half), 1.0f));
+  return glm::distance2(nearest, light) < range * range;
+}
+
+void assignLights(RenderList& out) {
+  for (DrawItem& item : out.items) {
+    item.lightCount = 0;
+    for (std::size_t i = 0; i < out.pointLights.size() && item.lightCount < kMaxPointLights; ++i)
+      if (lightTouches(item, out.pointLights[i].position, out.pointLights[i].range))
+        item.lights[std::size_t(item.lightCount++)] = static_cast<std::uint8_t>(i);
+  }
+}
+
 }  // namespace
+
+vec3 primitiveHalfExtents(PrimitiveShape shape) {
+  switch (shape) {
+    case PrimitiveShape::Box:
+    case PrimitiveShape::Sphere: return {0.5f, 0.5f, 0.5f};
+    case PrimitiveShape::Plane: return {5, 0, 5};
+    case PrimitiveShape::Quad: return {0.5f, 0.5f, 0};
+    case PrimitiveShape::Cylinder:
+    case PrimitiveShape::Capsule: return {0.5f, 1, 0.5f};
+  }
+  return {5, 5, 5};
+}
 
 float primitiveBoundingRadius(PrimitiveShape shape) {
   switch (shape) {
@@ -95,6 +125,7 @@ RenderList buildRenderList(const Scene& scene, const RenderSystem& render, const
   });
 
   collectLights(scene, render, out.cameraPosition, out);
+  assignLights(out);
   return out;
 }
 

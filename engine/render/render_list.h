@@ -1,12 +1,15 @@
 #pragma once
 // What one frame draws, worked out without GL: the view, the visible renderers in draw order,
 // the lights that count. The GL backend only uploads and issues what this says.
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "engine/core/math.h"
 #include "engine/render/fog.h"
 #include "engine/render/primitive_mesh.h"
+#include "engine/render/quality.h"
 
 namespace engine {
 
@@ -21,6 +24,10 @@ struct DrawItem {
   mat4 model;
   const Material* material;
   float cameraDistance;  // from the camera to the object's origin
+  // The frame's point lights (indices into RenderList::pointLights) whose reach touches this
+  // object; the others would add nothing, and each costs every pixel the object covers.
+  std::array<std::uint8_t, kMaxPointLights> lights{};
+  int lightCount = 0;
 };
 
 struct DirectionalLightItem {
@@ -52,6 +59,8 @@ struct RenderList {
 
 // Radius of the sphere around the origin that holds the unit-size shape.
 float primitiveBoundingRadius(PrimitiveShape shape);
+// Half the size of the shape's box in its own axes.
+vec3 primitiveHalfExtents(PrimitiveShape shape);
 
 // nullopt when there is no camera to show.
 std::optional<RenderList> buildRenderList(const Scene& scene, const RenderSystem& render, float aspect);

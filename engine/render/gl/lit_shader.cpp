@@ -21,9 +21,10 @@ void main() {
 }
 )";
 
-// Must match FogSettings::visibility and kMaxPointLights.
-const char* const kLitFragmentShader = R"(#version 330 core
-const int kMaxPointLights = 8;
+namespace {
+
+// Must match FogSettings::visibility.
+const char* const kFragmentBody = R"(
 in vec3 vWorldPosition;
 in vec3 vNormal;
 in vec2 vUv;
@@ -31,19 +32,20 @@ out vec4 fragColor;
 
 uniform vec4 uColor;
 uniform vec3 uEmission;
-uniform bool uLit;
-uniform bool uTextured;
+#if TEXTURED
 uniform sampler2D uTexture;
-
+#endif
+#if LIT
 uniform vec3 uAmbient;
 uniform vec3 uDirectionalDirection;  // the way the light travels
 uniform vec3 uDirectionalRadiance;
-uniform int uPointCount;
-uniform vec4 uPointPositionRange[kMaxPointLights];
-uniform vec3 uPointRadiance[kMaxPointLights];
-
+#if POINT_LIGHTS > 0
+uniform vec4 uPointPositionRange[POINT_LIGHTS];  // xyz position, w range
+uniform vec3 uPointRadiance[POINT_LIGHTS];
+#endif
+#endif
+#if FOG
 uniform vec3 uCameraPosition;
-uniform bool uFogEnabled;
 uniform vec3 uFogColor;
 uniform float uFogStart;
 uniform float uFogEnd;
@@ -53,29 +55,46 @@ float fogVisibility(float distance) {
   if (span <= 1e-4) return distance < uFogEnd ? 1.0 : 0.0;
   return clamp((uFogEnd - distance) / span, 0.0, 1.0);
 }
+#endif
 
 void main() {
   vec4 base = uColor;
-  if (uTextured) base *= texture(uTexture, vec2(vUv.x, 1.0 - vUv.y));  // rows are stored top first
+#if TEXTURED
+  base *= texture(uTexture, vec2(vUv.x, 1.0 - vUv.y));  // rows are stored top first
+#endif
   vec3 rgb = base.rgb;
-  if (uLit) {
-    vec3 n = normalize(vNormal);
-    vec3 light = uAmbient + uDirectionalRadiance * max(dot(n, -uDirectionalDirection), 0.0);
-    for (int i = 0; i < uPointCount; ++i) {
-      vec3 toLight = uPointPositionRange[i].xyz - vWorldPosition;
-      float d = length(toLight);
-      float r = uPointPositionRange[i].w;
-      // Smooth fall-off that reaches zero at the range, so lights switch in and out unseen.
-      float falloff = clamp(1.0 - (d * d) / (r * r), 0.0, 1.0);
-      falloff *= falloff;
-      light += uPointRadiance[i] * falloff * max(dot(n, toLight / max(d, 1e-4)), 0.0);
-    }
-    rgb *= light;
+#if LIT
+  vec3 n = normalize(vNormal);
+  vec3 light = uAmbient + uDirectionalRadiance * max(dot(n, -uDirectionalDirection), 0.0);
+#if POINT_LIGHTS > 0
+  for (int i = 0; i < POINT_LIGHTS; ++i) {
+    vec3 toLight = uPointPositionRange[i].xyz - vWorldPosition;
+    float d2 = dot(toLight, toLight);
+    float r = uPointPositionRange[i].w;
+    // Smooth fall-off that reaches zero at the range, so lights switch in and out unseen.
+    float falloff = clamp(1.0 - d2 / (r * r), 0.0, 1.0);
+    light += uPointRadiance[i] * (falloff * falloff * max(dot(n, toLight * inversesqrt(max(d2, 1e-8))), 0.0));
   }
+#endif
+  rgb *= light;
+#endif
   rgb += uEmission;
-  if (uFogEnabled) rgb = mix(uFogColor, rgb, fogVisibility(length(vWorldPosition - uCameraPosition)));
+#if FOG
+  rgb = mix(uFogColor, rgb, fogVisibility(length(vWorldPosition - uCameraPosition)));
+#endif
   fragColor = vec4(rgb, base.a);
 }
 )";
+
+}  // namespace
+
+std::string litFragmentShader(const LitShaderKey& key) {
+  std::string source = "#version 330 core\n";
+  source += "#define LIT " + std::to_string(key.lit ? 1 : 0) + "\n";
+  source += "#define TEXTURED " + std::to_string(key.textured ? 1 : 0) + "\n";
+  source += "#define FOG " + std::to_string(key.fog ? 1 : 0) + "\n";
+  source += "#define POINT_LIGHTS " + std::to_string(key.pointLights) + "\n";
+  return source + kFragmentBody;
+}
 
 }  // namespace engine::gl

@@ -1,8 +1,9 @@
 #include "engine/render/gl/scene_renderer.h"
 
+#include <algorithm>
+
 #include <glm/gtc/type_ptr.hpp>
 
-#include "engine/render/gl/lit_shader.h"
 #include "engine/render/material.h"
 #include "engine/render/quality.h"
 
@@ -12,50 +13,60 @@ namespace {
 vec3 rgb(const Color& c) { return {c.r, c.g, c.b}; }
 }  // namespace
 
-SceneRenderer::SceneRenderer(TextureCache& textures)
-    : textures_(textures), program_("lit", kLitVertexShader, kLitFragmentShader) {
-  const GlProgram& p = program_;
-  u_ = {p.uniform("uModel"), p.uniform("uNormalMatrix"), p.uniform("uViewProjection"),
-        p.uniform("uColor"), p.uniform("uEmission"), p.uniform("uLit"), p.uniform("uTextured"), p.uniform("uTexture"),
-        p.uniform("uAmbient"), p.uniform("uDirectionalDirection"), p.uniform("uDirectionalRadiance"),
-        p.uniform("uPointCount"), p.uniform("uPointPositionRange"), p.uniform("uPointRadiance"),
-        p.uniform("uCameraPosition"), p.uniform("uFogEnabled"), p.uniform("uFogColor"), p.uniform("uFogStart"),
-        p.uniform("uFogEnd")};
+SceneRenderer::SceneRenderer(TextureCache& textures) : textures_(textures) {
+  use(LitShaderKey{});  // the commonest variant; also proves the shader compiles at start-up
 }
 
-void SceneRenderer::setFrameUniforms(const RenderList& list) {
+SceneRenderer::Variant& SceneRenderer::use(const LitShaderKey& key) {
+  auto [it, made] = variants_.try_emplace(key.index());
+  Variant& v = it->second;
+  if (made) {
+    std::string fragment = litFragmentShader(key);
+    v.program = std::make_unique<GlProgram>("lit", kLitVertexShader, fragment.c_str());
+    const GlProgram& p = *v.program;
+    v.u = {p.uniform("uModel"), p.uniform("uNormalMatrix"), p.uniform("uViewProjection"),
+           p.uniform("uColor"), p.uniform("uEmission"), p.uniform("uTexture"),
+           p.uniform("uAmbient"), p.uniform("uDirectionalDirection"), p.uniform("uDirectionalRadiance"),
+           p.uniform("uPointPositionRange"), p.uniform("uPointRadiance"),
+           p.uniform("uCameraPosition"), p.uniform("uFogColor"), p.uniform("uFogStart"), p.uniform("uFogEnd")};
+  }
+  if (current_ != &v) {
+    v.program->use();
+    current_ = &v;
+  }
+  if (list_ && v.frameUniformsSet != frame_) {
+    setFrameUniforms(v.u);
+    v.frameUniformsSet = frame_;
+  }
+  return v;
+}
+
+void SceneRenderer::setFrameUniforms(const Uniforms& u) {
+  const RenderList& list = *list_;
   mat4 viewProjection = list.projection * list.view;
-  glUniformMatrix4fv(u_.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
-  glUniform3fv(u_.ambient, 1, glm::value_ptr(rgb(list.ambient)));
+  glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+  glUniform3fv(u.ambient, 1, glm::value_ptr(rgb(list.ambient)));
   vec3 dirDirection = list.directional ? list.directional->direction : vec3(0, -1, 0);
   vec3 dirRadiance = list.directional ? list.directional->radiance : vec3(0);
-  glUniform3fv(u_.directionalDirection, 1, glm::value_ptr(dirDirection));
-  glUniform3fv(u_.directionalRadiance, 1, glm::value_ptr(dirRadiance));
-
-  vec4 positionRange[kMaxPointLights];
-  vec3 radiance[kMaxPointLights];
-  int count = std::min(int(list.pointLights.size()), kMaxPointLights);
-  for (int i = 0; i < count; ++i) {
-    const PointLightItem& p = list.pointLights[std::size_t(i)];
-    positionRange[i] = vec4(p.position, std::max(p.range, 1e-3f));
-    radiance[i] = p.radiance;
-  }
-  glUniform1i(u_.pointCount, count);
-  if (count > 0) {
-    glUniform4fv(u_.pointPositionRange, count, glm::value_ptr(positionRange[0]));
-    glUniform3fv(u_.pointRadiance, count, glm::value_ptr(radiance[0]));
-  }
-
-  glUniform3fv(u_.cameraPosition, 1, glm::value_ptr(list.cameraPosition));
-  glUniform1i(u_.fogEnabled, list.fog.enabled ? 1 : 0);
-  glUniform3fv(u_.fogColor, 1, glm::value_ptr(rgb(list.fog.color)));
-  glUniform1f(u_.fogStart, list.fog.startDistance);
-  glUniform1f(u_.fogEnd, list.fog.endDistance);
-  glUniform1i(u_.texture, 0);
+  glUniform3fv(u.directionalDirection, 1, glm::value_ptr(dirDirection));
+  glUniform3fv(u.directionalRadiance, 1, glm::value_ptr(dirRadiance));
+  glUniform3fv(u.cameraPosition, 1, glm::value_ptr(list.cameraPosition));
+  glUniform3fv(u.fogColor, 1, glm::value_ptr(rgb(list.fog.color)));
+  glUniform1f(u.fogStart, list.fog.startDistance);
+  glUniform1f(u.fogEnd, list.fog.endDistance);
+  glUniform1i(u.texture, 0);
 }
 
 void SceneRenderer::drawItem(const DrawItem& item) {
   const Material& m = *item.material;
+  GLuint texture = textures_.get(m.mainTexture.name);
+  LitShaderKey key;
+  key.lit = m.shader->lit;
+  key.textured = texture != 0;
+  key.fog = list_->fog.enabled;
+  key.pointLights = key.lit ? std::min(item.lightCount, kMaxPointLights) : 0;
+  const Uniforms& u = use(key).u;
+
   bool transparent = m.transparent();
   if (transparent) {
     glEnable(GL_BLEND);
@@ -67,14 +78,22 @@ void SceneRenderer::drawItem(const DrawItem& item) {
   // A mirrored object (negative scale) turns its triangles round.
   glFrontFace(glm::determinant(glm::mat3(item.model)) < 0 ? GL_CCW : GL_CW);
 
-  glUniformMatrix4fv(u_.model, 1, GL_FALSE, glm::value_ptr(item.model));
+  glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(item.model));
   glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
-  glUniformMatrix3fv(u_.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-  glUniform4f(u_.color, m.color.r, m.color.g, m.color.b, transparent ? m.color.a : 1.0f);
-  glUniform3fv(u_.emission, 1, glm::value_ptr(rgb(m.emission)));
-  glUniform1i(u_.lit, m.shader->lit ? 1 : 0);
-  GLuint texture = textures_.get(m.mainTexture.name);
-  glUniform1i(u_.textured, texture ? 1 : 0);
+  glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+  glUniform4f(u.color, m.color.r, m.color.g, m.color.b, transparent ? m.color.a : 1.0f);
+  glUniform3fv(u.emission, 1, glm::value_ptr(rgb(m.emission)));
+  if (key.pointLights > 0) {
+    vec4 positionRange[kMaxPointLights];
+    vec3 radiance[kMaxPointLights];
+    for (int i = 0; i < key.pointLights; ++i) {
+      const PointLightItem& p = list_->pointLights.at(item.lights[std::size_t(i)]);
+      positionRange[i] = vec4(p.position, std::max(p.range, 1e-3f));
+      radiance[i] = p.radiance;
+    }
+    glUniform4fv(u.pointPositionRange, key.pointLights, glm::value_ptr(positionRange[0]));
+    glUniform3fv(u.pointRadiance, key.pointLights, glm::value_ptr(radiance[0]));
+  }
   if (texture) {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
@@ -98,9 +117,11 @@ void SceneRenderer::draw(const RenderList& list, int width, int height) {
   glCullFace(GL_BACK);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 
-  program_.use();
-  setFrameUniforms(list);
+  ++frame_;
+  list_ = &list;
+  current_ = nullptr;  // another renderer may have changed the program since the last frame
   for (const DrawItem& item : list.items) drawItem(item);
+  list_ = nullptr;
 
   glBindVertexArray(0);
   glDisable(GL_BLEND);

@@ -1,6 +1,11 @@
 #pragma once
+#include <cstdint>
+#include <map>
+#include <memory>
+
 #include "engine/render/gl/gl_mesh.h"
 #include "engine/render/gl/gl_program.h"
+#include "engine/render/gl/lit_shader.h"
 #include "engine/render/gl/texture_cache.h"
 #include "engine/render/render_list.h"
 
@@ -16,18 +21,26 @@ class SceneRenderer {
  private:
   struct Uniforms {
     GLint model, normalMatrix, viewProjection;
-    GLint color, emission, lit, textured, texture;
+    GLint color, emission, texture;
     GLint ambient, directionalDirection, directionalRadiance;
-    GLint pointCount, pointPositionRange, pointRadiance;
-    GLint cameraPosition, fogEnabled, fogColor, fogStart, fogEnd;
+    GLint pointPositionRange, pointRadiance;
+    GLint cameraPosition, fogColor, fogStart, fogEnd;
   };
-  void setFrameUniforms(const RenderList& list);
+  struct Variant {
+    std::unique_ptr<GlProgram> program;
+    Uniforms u{};
+    std::uint64_t frameUniformsSet = 0;  // the frame whose shared values it holds
+  };
+  Variant& use(const LitShaderKey& key);
+  void setFrameUniforms(const Uniforms& u);
   void drawItem(const DrawItem& item);
 
   TextureCache& textures_;
-  GlProgram program_;
   PrimitiveMeshes meshes_;
-  Uniforms u_{};
+  std::map<int, Variant> variants_;
+  Variant* current_ = nullptr;
+  const RenderList* list_ = nullptr;
+  std::uint64_t frame_ = 0;
 };
 
 }  // namespace engine::gl

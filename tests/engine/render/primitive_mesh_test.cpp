@@ -32,6 +32,7 @@ TEST(PrimitiveMesh, SizesNormalsAndOutwardWinding) {
       EXPECT_NEAR(glm::length(v.normal), 1.0f, 1e-4f) << name;
     }
     for (int axis = 0; axis < 3; ++axis) {
+      EXPECT_NEAR(engine::primitiveHalfExtents(c.shape)[axis], c.halfExtents[axis], 1e-4f) << name << ": light box";
       EXPECT_NEAR(hi[axis], c.halfExtents[axis], 1e-4f) << name << " axis " << axis;
       EXPECT_NEAR(lo[axis], -c.halfExtents[axis], 1e-4f) << name << " axis " << axis;
     }

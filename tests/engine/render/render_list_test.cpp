@@ -65,6 +65,35 @@ TEST(RenderList, SkipsWhatIsOffOrOutOfView) {
   EXPECT_EQ(f.order(), (std::vector<float>{5, 50}));
 }
 
+TEST(RenderList, EachObjectListsOnlyThePointLightsThatReachIt) {
+  ListFixture f;
+  f.render->setQualityLevel(2);
+  auto* wall = f.box("LongWall", 8);
+  wall->transform().setLocalScale({12, 3, 0.2f});  // x -6..6 at z = 8
+  auto* crate = f.box("Crate", 5);
+  crate->transform().setPosition({-4, 0, 5});
+  auto lamp = [&](const char* name, engine::vec3 at, float range) {
+    auto* l = f.tw.add<engine::Light>(name);
+    l->transform().setPosition(at);
+    l->range = range;
+  };
+  lamp("NearWallEnd", {5.5f, 0, 7}, 1.5f);  // touches the wall's far end only
+  lamp("ByTheCrate", {-4, 1.2f, 5}, 1.0f);  // 0.7 above the crate's top
+  lamp("Nowhere", {0, 20, 0}, 2);
+  auto list = engine::buildRenderList(f.tw.scene(), *f.render, 16.0f / 9.0f);
+  ASSERT_TRUE(list);
+  ASSERT_EQ(list->pointLights.size(), 3u);
+  auto litBy = [&](float z) {
+    std::vector<float> xs;
+    for (auto& item : list->items)
+      if (item.model[3].z == z)
+        for (int i = 0; i < item.lightCount; ++i) xs.push_back(list->pointLights[item.lights[std::size_t(i)]].position.x);
+    return xs;
+  };
+  EXPECT_EQ(litBy(8), (std::vector<float>{5.5f})) << "a wall is lit by a lamp near its end, not by one by the crate";
+  EXPECT_EQ(litBy(5), (std::vector<float>{-4})) << "the crate only by its own lamp";
+}
+
 TEST(RenderList, NoCameraNoList) {
   testing_support::TestWorld tw;
   tw.add<MeshRenderer>("Box");
