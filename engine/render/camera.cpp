@@ -18,7 +18,7 @@ void Camera::fields(Fields& f) {
 }
 
 float Camera::aspect() const {
-  const RenderSystem* render = world().system<RenderSystem>();
+  const RenderSystem* render = renderOf(world());
   return render ? render->viewportAspect() : RenderSystem::kDefaultAspect;
 }
 

@@ -57,4 +57,7 @@ class RenderSystem final : public System {
   int viewportHeight_ = 720;
 };
 
+// The world's render state, or nullptr (a bare World in a test).
+inline RenderSystem* renderOf(World& world) { return world.system<RenderSystem>(); }
+
 }  // namespace engine
