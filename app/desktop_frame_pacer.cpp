@@ -6,11 +6,15 @@
 
 namespace app {
 
-FramePacer::FramePacer(double framesPerSecond) : period_(1.0 / framesPerSecond), last_(now()), nextDue_(last_ + period_) {}
+FramePacer::FramePacer(bool vsync, double framesPerSecond)
+    : vsync_(vsync),
+      period_(1.0 / framesPerSecond),
+      last_(now()),
+      nextDue_(last_ + period_),
+      lastWake_(last_),
+      averageInterval_(period_) {}
 
-double FramePacer::now() const {
-  return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
-}
+double FramePacer::now() const { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
 
 float FramePacer::tick() {
   double t = now();
@@ -21,6 +25,13 @@ float FramePacer::tick() {
 
 void FramePacer::waitForNextFrame() {
   double t = now();
+  averageInterval_ = 0.9 * averageInterval_ + 0.1 * (t - lastWake_);
+  if (vsync_ && averageInterval_ > 0.8 * period_) {
+    // The swap is waiting for the display: sleeping here as well would only miss refreshes.
+    nextDue_ = t + period_;
+    lastWake_ = t;
+    return;
+  }
   if (t < nextDue_) {
     // SDL_Delay is coarse; sleep short of the deadline and spin the rest.
     double wait = nextDue_ - t;
@@ -29,7 +40,8 @@ void FramePacer::waitForNextFrame() {
     }
   }
   // After a long frame start afresh rather than rushing to catch up.
-  nextDue_ = std::max(nextDue_, now()) + period_;
+  lastWake_ = now();
+  nextDue_ = std::max(nextDue_, lastWake_) + period_;
 }
 
 }  // namespace app

@@ -116,7 +116,7 @@ int runDesktop(const AppOptions& o) {
   }
 
   auto* render = world.system<engine::RenderSystem>();
-  FramePacer pacer(60.0);
+  FramePacer pacer(window->vsyncActive());
   watch.poll(world);
   bool running = true;
   while (running && !world.quitRequested()) {
@@ -145,7 +145,8 @@ int runDesktop(const AppOptions& o) {
     }
     if (!o.screenshot.empty() && world.time().unscaledTime >= o.screenshotAt) {
       engine::gl::saveScreenshot(*window, o.screenshot);
-      std::cout << "screenshot: " << o.screenshot << " at " << world.time().unscaledTime << " s\n";
+      std::cout << "screenshot: " << o.screenshot << " at " << world.time().unscaledTime << " s, frame "
+                << world.time().frameCount << "\n";
       return kExitOk;
     }
     window->swap();

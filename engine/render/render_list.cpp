@@ -30,6 +30,14 @@ bool sphereVisible(const std::array<vec4, 6>& planes, vec3 centre, float radius)
 
 vec3 radianceOf(const Light& light) { return vec3(light.color.r, light.color.g, light.color.b) * light.intensity; }
 
+// How much a point light is likely to add to the view: its brightness, less the farther its
+// reach stays from the camera. The budget goes to the most important ones.
+float importance(const Light& light, vec3 eye) {
+  float gap = std::max(0.0f, glm::distance(eye, light.transform().position()) - light.range);
+  float brightness = light.intensity * std::max({light.color.r, light.color.g, light.color.b});
+  return brightness / (1.0f + gap);
+}
+
 void collectLights(const Scene& scene, const RenderSystem& render, vec3 eye, RenderList& out) {
   const Light* strongest = nullptr;
   std::vector<std::pair<float, const Light*>> points;
@@ -38,12 +46,11 @@ void collectLights(const Scene& scene, const RenderSystem& render, vec3 eye, Ren
     if (l->lightType == LightType::Directional) {
       if (!strongest || l->intensity > strongest->intensity) strongest = l;
     } else {
-      float gap = std::max(0.0f, glm::distance(eye, l->transform().position()) - l->range);
-      points.emplace_back(gap, l);
+      points.emplace_back(importance(*l, eye), l);
     }
   }
   if (strongest) out.directional = DirectionalLightItem{glm::normalize(strongest->transform().forward()), radianceOf(*strongest)};
-  std::stable_sort(points.begin(), points.end(), [](auto& a, auto& b) { return a.first < b.first; });
+  std::stable_sort(points.begin(), points.end(), [](auto& a, auto& b) { return a.first > b.first; });
   std::size_t budget = std::min<std::size_t>(points.size(), std::size_t(std::max(render.maxPointLights(), 0)));
   for (std::size_t i = 0; i < budget; ++i) {
     const Light& l = *points[i].second;

@@ -53,7 +53,8 @@ struct RenderList {
   std::vector<DrawItem> items;
   // The strongest directional light, if any; only one lights the scene.
   std::optional<DirectionalLightItem> directional;
-  // At most the quality level's budget: those whose reach comes nearest the camera.
+  // At most the quality level's budget: the brightest, less those whose reach stays far from
+  // the camera.
   std::vector<PointLightItem> pointLights;
 };
 

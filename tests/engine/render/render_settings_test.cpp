@@ -52,7 +52,7 @@ TEST(Quality, WithoutExpensiveChangesTheScaleWaitsForTheNextSceneLoad) {
   EXPECT_FLOAT_EQ(render->renderScale(), 0.5f);
 }
 
-TEST(Quality, OnlyTheNearestPointLightsWithinTheBudgetAreUsed) {
+TEST(Quality, OnlyTheMostImportantPointLightsWithinTheBudgetAreUsed) {
   testing_support::TestWorld tw;
   auto* render = tw.world().system<RenderSystem>();
   tw.add<engine::Camera>("Cam");
@@ -70,6 +70,24 @@ TEST(Quality, OnlyTheNearestPointLightsWithinTheBudgetAreUsed) {
     EXPECT_FLOAT_EQ(list->pointLights.front().position.z, 3.0f) << "the nearest lamp is always in";
     for (auto& p : list->pointLights) EXPECT_LE(p.position.z, 3.0f + 3.0f * float(render->maxPointLights() - 1));
   }
+}
+
+TEST(Quality, ABrightLampAcrossTheRoomBeatsADimOneAtHand) {
+  testing_support::TestWorld tw;
+  auto* render = tw.world().system<RenderSystem>();
+  render->setQualityLevel(0);  // one point light
+  tw.add<engine::Camera>("Cam");
+  auto* dim = tw.add<engine::Light>("Fill");
+  dim->intensity = 0.4f;
+  dim->range = 8;
+  dim->transform().setPosition({0, 1, 1});
+  auto* lamp = tw.add<engine::Light>("TableLamp");
+  lamp->intensity = 1.7f;
+  lamp->range = 6;
+  lamp->transform().setPosition({0, 1, 7});  // its reach ends just short of the camera
+  auto list = engine::buildRenderList(tw.scene(), *render, 1.0f);
+  ASSERT_EQ(list->pointLights.size(), 1u);
+  EXPECT_FLOAT_EQ(list->pointLights[0].position.z, 7.0f);
 }
 
 struct FogCase {
