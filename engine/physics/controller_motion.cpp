@@ -26,7 +26,7 @@ namespace {
 constexpr float kTiny = 1e-5f;
 constexpr float kPenetrationSlop = 1e-3f;
 constexpr int kSlideIterations = 4;
-constexpr int kDepenetrationIterations = 4;
+constexpr int kDepenetrationIterations = 2;
 constexpr float kCeilingY = 0.7f;         // a normal pointing further down than this is a ceiling
 constexpr float kEdgeProbeInset = 0.02f;  // how far past a touched edge to look for its top
 constexpr float kEdgeProbeReach = 0.05f;
@@ -78,8 +78,9 @@ struct SweepFilter final : btCollisionWorld::ConvexResultCallback {
   SweepHit hit;
 };
 
-struct DeepestPenetration final : btCollisionWorld::ContactResultCallback {
-  DeepestPenetration(const PhysicsWorld::Impl& impl, const ColliderState& self) : impl(impl), self(self) {}
+// How far each overlapped collider reaches into the capsule, and which way is out.
+struct Penetrations final : btCollisionWorld::ContactResultCallback {
+  Penetrations(const PhysicsWorld::Impl& impl, const ColliderState& self) : impl(impl), self(self) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     return impl.mayBlockController(self, static_cast<const btCollisionObject*>(proxy->m_clientObject));
   }
@@ -87,18 +88,33 @@ struct DeepestPenetration final : btCollisionWorld::ContactResultCallback {
                            const btCollisionObjectWrapper* w1, int, int) override {
     const bool selfFirst = w0->getCollisionObject() == self.object.get();
     ColliderState* c = impl.resolveWrapper(selfFirst ? w1 : w0);
-    if (!c || !impl.blocksController(self, *c)) return 0;
     float depth = -cp.getDistance();
-    if (depth <= deepest) return 0;
-    deepest = depth;
+    if (!c || depth <= kPenetrationSlop || !impl.blocksController(self, *c)) return 0;
     // The normal on B points from B towards A.
-    push = selfFirst ? cp.m_normalWorldOnB : -cp.m_normalWorldOnB;
+    btVector3 out = selfFirst ? cp.m_normalWorldOnB : -cp.m_normalWorldOnB;
+    for (auto& d : deepest)
+      if (d.collider == c) {
+        if (depth > d.depth) d = {c, depth, out};
+        return 0;
+      }
+    deepest.push_back({c, depth, out});
     return 0;
   }
+  // Out of everything at once: between a floor and a ceiling the pushes cancel rather than
+  // bounce the capsule from one to the other.
+  btVector3 push() const {
+    btVector3 sum(0, 0, 0);
+    for (auto& d : deepest) sum += d.out * d.depth;
+    return sum;
+  }
+  struct Deepest {
+    ColliderState* collider;
+    float depth;
+    btVector3 out;
+  };
   const PhysicsWorld::Impl& impl;
   const ColliderState& self;
-  float deepest = kPenetrationSlop;
-  btVector3 push{0, 0, 0};
+  std::vector<Deepest> deepest;
 };
 
 // What stands under a point, among the things that block this controller.
@@ -136,10 +152,11 @@ class CapsuleMotion {
   btVector3 depenetrate(btVector3 pos) {
     for (int i = 0; i < kDepenetrationIterations; ++i) {
       place(pos);
-      DeepestPenetration deepest(impl_, self_);
-      impl_.world.contactTest(self_.object.get(), deepest);
-      if (deepest.deepest <= kPenetrationSlop) break;
-      pos += deepest.push * (deepest.deepest + skin_);
+      Penetrations overlaps(impl_, self_);
+      impl_.world.contactTest(self_.object.get(), overlaps);
+      btVector3 push = overlaps.push();
+      if (push.length2() < kPenetrationSlop * kPenetrationSlop) break;
+      pos += push;
     }
     return pos;
   }

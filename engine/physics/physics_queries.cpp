@@ -1,6 +1,7 @@
 // Ray and line casts, and the filters that decide which colliders meet which.
 #include "engine/physics/bullet_math.h"
 #include "engine/physics/physics_impl.h"
+#include "engine/physics/ray_entry.h"
 
 namespace engine {
 
@@ -35,16 +36,61 @@ struct NearestHit final : btCollisionWorld::RayResultCallback {
     if (!c) return m_closestHitFraction;
     if (c->body && !c->object && (layerBit(c->layer) & m_collisionFilterMask) == 0) return m_closestHitFraction;
     if (startsInside(*c, from)) return m_closestHitFraction;
-    m_closestHitFraction = r.m_hitFraction;
-    m_collisionObject = r.m_collisionObject;
-    hit = c;
-    normal = normalInWorldSpace ? r.m_hitNormalLocal : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    accept(*c, r.m_hitFraction,
+           normalInWorldSpace ? r.m_hitNormalLocal : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal);
     return r.m_hitFraction;
+  }
+  void accept(ColliderState& c, float fraction, const btVector3& n) {
+    m_closestHitFraction = fraction;
+    hit = &c;
+    normal = n;
   }
   const PhysicsWorld::Impl& impl;
   btVector3 from;
   ColliderState* hit = nullptr;
   btVector3 normal{0, 0, 0};
+};
+
+// Walks the broadphase along the ray. Boxes, spheres and capsules standing alone (nearly every
+// collider in a level) are met exactly by ray_entry; the rest go through Bullet's own tests.
+struct RayWalk final : btBroadphaseRayCallback {
+  RayWalk(NearestHit& nearest, const btVector3& from, const btVector3& to) : nearest(nearest), from(from), to(to) {
+    btVector3 dir = (to - from).normalized();
+    for (int i = 0; i < 3; ++i) {
+      m_rayDirectionInverse[i] = dir[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / dir[i];
+      m_signs[i] = m_rayDirectionInverse[i] < 0;
+    }
+    m_lambda_max = dir.dot(to - from);
+  }
+  bool process(const btBroadphaseProxy* proxy) override {
+    if (nearest.m_closestHitFraction == 0) return false;
+    auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    if (!nearest.needsCollision(const_cast<btBroadphaseProxy*>(proxy))) return true;
+    if (o->getUserIndex() == detail::kColliderEntry) {
+      auto& c = *static_cast<ColliderState*>(o->getUserPointer());
+      if (exact(c, o->getWorldTransform())) return true;
+    }
+    btCollisionObjectWrapper wrapper(nullptr, o->getCollisionShape(), o, o->getWorldTransform(), -1, -1);
+    btCollisionWorld::rayTestSingleInternal(btTransform(btQuaternion::getIdentity(), from),
+                                            btTransform(btQuaternion::getIdentity(), to), &wrapper, nearest);
+    return true;
+  }
+  // True when the shape was one ray_entry knows.
+  bool exact(ColliderState& c, const btTransform& pose) {
+    using Kind = detail::Containment::Kind;
+    const detail::Containment& k = c.built.containment;
+    if (k.kind != Kind::Box && k.kind != Kind::Sphere && k.kind != Kind::Capsule) return false;
+    const btVector3 o = pose.invXform(from);
+    const btVector3 d = (to - from) * pose.getBasis();  // into the shape's axes
+    std::optional<detail::RayEntry> entry =
+        k.kind == Kind::Box      ? detail::rayIntoBox(o, d, k.halfExtents)
+        : k.kind == Kind::Sphere ? detail::rayIntoSphere(o, d, k.radius)
+                                 : detail::rayIntoCapsule(o, d, k.radius, k.halfSegment, k.axis);
+    if (entry && entry->t < nearest.m_closestHitFraction) nearest.accept(c, entry->t, pose.getBasis() * entry->normal);
+    return true;
+  }
+  NearestHit& nearest;
+  btVector3 from, to;
 };
 
 }  // namespace
@@ -100,7 +146,8 @@ std::optional<RaycastHit> PhysicsWorld::Impl::cast(vec3 from, vec3 to, std::int3
   syncIfStale();
   const btVector3 a = bt(from), b = bt(to);
   NearestHit nearest(*this, a, mask);
-  world.rayTest(a, b, nearest);
+  RayWalk walk(nearest, a, b);
+  broadphase.rayTest(a, b, walk);
   if (!nearest.hit) return std::nullopt;
   const float f = nearest.m_closestHitFraction;
   vec3 normal = toVec(nearest.normal.length2() > 0 ? nearest.normal.normalized() : nearest.normal);

@@ -126,10 +126,13 @@ TEST(CharacterController, CrouchesUnderALowCeilingAndStandsAgain) {
   EXPECT_GT(w.at().z, 6.5f) << "crouched, it passes";
   EXPECT_NEAR(w.at().y, 0.9f + 0.08f, 0.03f);
 
+  // Standing up pushes the capsule out of the floor it grew into: its feet end on the floor,
+  // within the skin width.
   w.walker->direction = vec3(0.0f);
   w.controller->height = 2.76f;
   w.seconds(0.5f);
-  EXPECT_NEAR(w.at().y, kStand, 0.03f);
+  EXPECT_GE(w.at().y - 1.38f, -0.002f);
+  EXPECT_LE(w.at().y - 1.38f, 0.08f + 0.002f);
   EXPECT_TRUE(w.controller->isGrounded());
 }
 
