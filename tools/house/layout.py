@@ -40,9 +40,9 @@ ROOMS = [
 
 # Openings cut through floors for the stairs: level, x0, z0, x1, z1.
 FLOOR_HOLES = [
-    ("ground", 12.0, 17.8, 18.4, 19.8),   # down to the cellar, under the stairs up
-    ("upper", 12.0, 17.8, 18.4, 19.8),    # the stairs up arrive here
-    ("attic", 11.0, 2.6, 13.0, 9.0),      # the attic stairs
+    ("ground", 11.4, 17.8, 17.8, 19.8),   # down to the cellar, under the stairs up
+    ("upper", 11.4, 17.8, 17.8, 19.8),    # the stairs up arrive here
+    ("attic", 14.0, 2.6, 16.0, 9.0),      # the attic stairs, mid-landing
 ]
 
 # Walls: level, "x" or "z" (the axis the wall runs along), the other coordinate, from, to,
@@ -93,24 +93,25 @@ WALLS = [
 # Low walls that keep feet out of stair holes and off the balcony edge:
 # level, axis, coordinate, from, to, height.
 RAILINGS = [
-    ("ground", "x", 17.7, 12.0, 18.4, 1.1),
-    ("upper", "x", 17.7, 12.0, 18.4, 1.1),
-    ("upper", "z", 11.9, 17.8, 19.8, 1.1),
+    # Open at the foot of the stairs, where the flight is still low enough to step onto.
+    ("ground", "x", 17.7, 12.2, 17.8, 1.1),
+    ("upper", "x", 17.7, 11.4, 17.8, 1.1),
+    ("upper", "z", 11.3, 17.8, 19.8, 1.1),
     ("upper", "x", 23.0, 20.0, 30.0, 0.7),
     ("upper", "z", 20.0, 20.0, 23.0, 0.7),
     ("upper", "z", 30.0, 20.0, 23.0, 0.7),
-    ("attic", "z", 13.1, 2.6, 9.0, 1.1),
-    ("attic", "z", 10.9, 2.6, 9.0, 1.1),
-    ("attic", "x", 9.1, 11.0, 13.0, 1.1),
+    ("attic", "z", 16.1, 2.6, 9.0, 1.1),
+    ("attic", "z", 13.9, 2.6, 9.0, 1.1),
+    ("attic", "x", 9.1, 14.0, 16.0, 1.1),
 ]
 
 RISE = 3.6
 RUN = 6.4
 # Stair flights: name, bottom level, the low end (x, z), the direction it climbs, width.
 STAIRS = [
-    ("StairsUp", "ground", (12.0, 18.8), "+x", 2.0),
-    ("StairsCellar", "cellar", (12.0, 18.8), "+x", 2.0),
-    ("StairsAttic", "upper", (12.0, 9.0), "-z", 2.0),
+    ("StairsUp", "ground", (11.4, 18.8), "+x", 2.0),
+    ("StairsCellar", "cellar", (11.4, 18.8), "+x", 2.0),
+    ("StairsAttic", "upper", (15.0, 9.0), "-z", 2.0),
 ]
 
 # The grounds around the house: gravel, a patch of grass, fences. x0, z0, x1, z1.

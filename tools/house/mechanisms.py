@@ -237,6 +237,7 @@ def garage():
         animated("GaragePort", (35.0, 1.5, 0.0), (6.0, 3.0, 0.1), "metal",
                  [slide("GaragePortOpen", (35.0, 1.5, 0.0), (35.0, 3.2, 0.0), 2.0)], tag="garageport"),
         target("HanglockGarage", (37.5, 1.2, 0.15), (0.15, 0.2, 0.08), "metal", "hanglockgarage"),
+        target("LockMotor", (39.6, 2.9, 0.3), (0.4, 0.3, 0.3), "rust", "lockmotor"),
         group("ScrewPlateOutside", [target(f"ScrewOut{i}", (32.3 + (i % 2) * 0.4, 1.0 + (i // 2) * 0.4, 0.13),
                                            (0.06, 0.06, 0.04), "yellow", f"screwout{i + 1}") for i in range(4)]),
         solid("BrickWallStart", (35.0, 1.7, -0.7), (7.0, 3.4, 0.4), "brick"),
@@ -332,8 +333,8 @@ def upstairs_parts():
             animated("ELscrewPlate", (20.12, 4.4, 16.5), (0.03, 0.6, 1.4), "metal", [swing("ELscrew", "z", 80, 0.8)]),
         ]),
         zone("BalconyFallZone", (25.0, 2.0, 24.5), (11.0, 3.0, 2.6)),
-        zone("StairFallZone", (15.2, 1.5, 18.8), (6.4, 3.0, 2.0)),
-        zone("AtticFallZone", (12.0, 5.5, 5.8), (2.0, 3.0, 6.4)),
+        zone("StairFallZone", (14.6, 1.5, 18.8), (6.4, 3.0, 2.0)),
+        zone("AtticFallZone", (15.0, 5.5, 5.8), (2.0, 3.0, 6.4)),
         zone("LandZoneYard", (25.0, 0.5, 24.5), (11.0, 1.0, 3.0)),
     ])
 
