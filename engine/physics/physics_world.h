@@ -10,6 +10,10 @@
 // or a collider whose transform has been moved by hand (from the first such move on; this covers
 // navigation agents and animated volumes). A collider that is switched off, disabled or destroyed
 // leaves its overlaps without an exit; back on inside a volume it enters afresh.
+//
+// Poses moved by hand and colliders switched on or off count at once, also for casts made in
+// the same frame. Field values written at run time (sizes, isTrigger, rayVisible, layers, a
+// body's mass or isKinematic) count from the next physics step.
 #include <cstdint>
 #include <memory>
 #include <optional>

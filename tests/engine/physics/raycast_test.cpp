@@ -58,13 +58,18 @@ TEST(Raycast, NearestHitRespectsMasksDistancesAndTriggers) {
   }
 }
 
-TEST(Raycast, RayVisibleTriggerIsHit) {
+TEST(Raycast, RayVisibilityAndLayerChangesCountFromTheNextStep) {
   RayRow row;
   row.zone->rayVisible = true;
-  row.steps(1);  // field changes are read at the next physics step
+  row.steps(1);
   auto hit = row.physics->raycast({0, 0, 0}, {0, 0, 1});
   ASSERT_TRUE(hit);
   EXPECT_EQ(hit->collider, row.zone);
+  row.zone->object().setLayer(2);
+  row.steps(1);
+  hit = row.physics->raycast({0, 0, 0}, {0, 0, 1});
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->object->name(), "Near");
 }
 
 TEST(Raycast, StartingInsideACollidersPassesThroughIt) {

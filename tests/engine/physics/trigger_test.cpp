@@ -173,6 +173,19 @@ TEST(Triggers, IgnoredPairsReportNothingUntilCleared) {
   EXPECT_TRUE(v.physics->collisionIgnored(*v.zone, *ball));
 }
 
+TEST(Triggers, IgnoredPairsOutliveSwitchingOffButNotDestruction) {
+  Volume v;
+  auto* ball = v.ballBody->getComponent<engine::BoxCollider>();
+  v.physics->ignoreCollision(*v.zone, *ball);
+  v.zone->object().setActive(false);
+  v.zone->object().setActive(true);
+  EXPECT_TRUE(v.physics->collisionIgnored(*v.zone, *ball));
+  auto keep = ball->shared_from_this();  // the component outlives the frame for the last check
+  v.world.scene().destroy(ball);
+  v.frames(1);
+  EXPECT_FALSE(v.physics->collisionIgnored(*v.zone, *ball));
+}
+
 TEST(Triggers, AFallingBoxRestsOnTheFloorAndItsTriggerTouchesIt) {
   PhysicsScene s;
   std::vector<std::string> log;
