@@ -188,8 +188,8 @@ void PhysicsWorld::Impl::rebuildBody(BodyState& b) {
   b.seenVersion = o.transform().worldVersion();
 }
 
+// Field values the game may have written since the last step.
 void PhysicsWorld::Impl::refreshProperties() {
-  // Collect first: a rebuild may reorder nothing, but keep the walk simple and safe.
   for (auto& p : colliders) {
     ColliderState& c = *p;
     if (!c.ready) continue;

@@ -17,6 +17,7 @@ class Walker final : public engine::Component {
   vec3 direction{0.0f};
   float speed = 2.0f;
   vec3 velocity{0.0f};
+  int airborneSteps = 0;
   std::vector<engine::ControllerHit> hits;
 
   void fixedUpdate() override {
@@ -25,6 +26,7 @@ class Walker final : public engine::Component {
     if (!cc->isGrounded()) velocity.y += kGravity * dt;
     cc->move((direction * speed + velocity + vec3(0, kGravity, 0)) * dt);
     if (cc->isGrounded()) velocity = vec3(0.0f);
+    else ++airborneSteps;
   }
   void onControllerHit(const engine::ControllerHit& hit) override { hits.push_back(hit); }
 };
@@ -59,6 +61,18 @@ TEST(CharacterController, ClimbsStairsOnlyUpToItsStepOffset) {
     EXPECT_NEAR(w.at().y - kStand, c.expectedFeet, 0.05f);
     EXPECT_TRUE(w.controller->isGrounded());
   }
+}
+
+TEST(CharacterController, KeepsToTheGroundWalkingDownStairs) {
+  Walk w({0, 3, 6.6f});  // on the top step
+  for (int i = 0; i < 12; ++i) {
+    float rise = 0.25f * float(i + 1);
+    w.box("Step", {0, rise / 2, 1 + 0.5f * float(i) + 0.25f}, {2, rise, 0.5f});
+  }
+  w.walker->direction = {0, 0, -1};
+  w.seconds(4);
+  EXPECT_NEAR(w.at().y, kStand, 0.02f);
+  EXPECT_EQ(w.walker->airborneSteps, 0) << "each 0.25 m step down is within the step height";
 }
 
 TEST(CharacterController, SlidesAlongAWall) {
