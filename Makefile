@@ -18,8 +18,11 @@ build: configure
 play: build
 	./$(BUILD_DIR)/app/lockedhouse $(GAME_ARGS)
 
+# Without a display, the GL tests run on a virtual one (they skip only when there is none at all).
+XVFB := $(if $(DISPLAY),,$(shell command -v xvfb-run >/dev/null 2>&1 && echo 'xvfb-run -a -s "-screen 0 1280x720x24"'))
+
 test: build
-	ctest --preset $(PRESET) -j $(JOBS)
+	$(XVFB) ctest --preset $(PRESET) -j $(JOBS)
 
 bench: build
 	./$(BUILD_DIR)/bench/lockedhouse_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true

@@ -40,7 +40,11 @@ bool NavigationSystem::rebuild(Scene& scene) {
   double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
   mesh_.recordBuildTime(ms);
   if (!built) {
-    log::warning("scene '", scene.name(), "': empty navigation mesh (", problem, "); agents will stand still");
+    // Menus and title scenes have nothing to walk on and nobody walking: no need to warn there.
+    if (agents_.empty() && obstacles_.empty())
+      log::info("scene '", scene.name(), "': no navigation mesh (", problem, ")");
+    else
+      log::warning("scene '", scene.name(), "': empty navigation mesh (", problem, "); agents will stand still");
     return false;
   }
   const NavBuildStats& s = mesh_.stats();
