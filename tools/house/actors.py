@@ -1,6 +1,7 @@
 """The player's rig, the in-bed rig, the pursuer, her waypoints and poses, the game controller,
 the sound holders, and the templates the actors create (markers, ragdolls, traps, arrows)."""
 import items
+import sounds
 from kit import (LAYER_PLAYER, LAYER_PURSUER, animation, box_collider, camera, capsule_collider, clip, group, keys,
                  marker, obj, renderer, rigidbody, slide, sphere_collider, track, visual, zone)
 
@@ -21,7 +22,7 @@ def head_bob(name, amplitude, period):
 def player():
     hurt = clip("playerHurt", [track(euler=keys([0, 0, 0, 0], [0.15, 8, 0, 4], [0.5, 0, 0, 0]))])
     main_camera = obj("Main Camera", comps=[
-        camera(60, 40, depth=0),
+        camera(60, 40, depth=0), {"type": "AudioListener"}, sounds.source(),
         animation([head_bob("HeadBobAnimation", 0.05, 0.7), head_bob("HeadBobAnimation2", 0.07, 0.8),
                    head_bob("HeadBobAnimation3", 0.09, 0.9), hurt,
                    clip("PlayerDie", [track(euler=keys([0, 0, 0, 0], [1.5, -30, 0, 70]))]),
@@ -104,8 +105,8 @@ def pursuer():
         obj("BearTrapSP", pos=(0, 0.05, 0.8)),
         obj("MorgaCloseTrigger", layer=LAYER_PURSUER, comps=[sphere_collider(2.5, center=(0, 1.1, 0), trigger=True)]),
         obj("MorgaBlindSensor", layer=LAYER_PURSUER, comps=[sphere_collider(0.6, center=(0, 2.1, 0.3), trigger=True)]),
-        obj("MorgaSounds"),
-        obj("MorgaFootsteps"),
+        obj("MorgaSounds", comps=[sounds.source(spatial=True, range_=30)]),
+        obj("MorgaFootsteps", comps=[sounds.source(spatial=True, range_=25)]),
     ])
 
 
@@ -152,7 +153,11 @@ SOUND_HOLDERS = ["SoundEffects", "SoundHolder2", "Sound1", "Sound2", "Sound3", "
 
 
 def sound_holders():
-    return [obj(n) for n in SOUND_HOLDERS[:1]] + [group("Sounds", [obj(n) for n in SOUND_HOLDERS[1:]])]
+    def holder(name, clip, loop, auto, volume, spatial):
+        return obj(name, active=False if name in sounds.OFF_AT_START else None,
+                   comps=[sounds.source(clip, loop=loop, auto=auto, volume=volume, spatial=spatial)])
+    rows = {h[0]: h for h in sounds.HOLDERS}
+    return [holder(*rows[SOUND_HOLDERS[0]])] + [group("Sounds", [holder(*rows[n]) for n in SOUND_HOLDERS[1:]])]
 
 
 # ---- templates ---------------------------------------------------------------------------------

@@ -70,7 +70,8 @@ def door_prefab(kind):
     else:
         centre = (cx, h / 2, 0)
         collider_size = size
-    comps = [box_collider(size=collider_size, center=centre), animation(clips)]
+    comps = [box_collider(size=collider_size, center=centre), animation(clips),
+             {"type": "AudioSource", "playOnAwake": False, "spatialBlend": 1, "maxDistance": 20}]
     if kind in ("InnerDoor", "SmallDoor", "BackDoor", "PrisonDoor"):
         # The leaf stops the pursuer while shut; the door's own logic sets carving while it is open.
         comps.append(obstacle((w, h, 0.3), center=centre))

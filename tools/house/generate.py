@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Builds the game's scenes and prefabs from the tables in this folder.
 
-    python3 tools/house/generate.py          write content/scenes/*.json and content/prefabs/*.json
+    python3 tools/house/generate.py          write the scenes, the prefabs and the game's sound recipes
     python3 tools/house/generate.py --check  exit 1 if the committed files differ from the tables
 
 The game reads only the generated JSON; Python is needed only to change the house.
@@ -22,6 +22,7 @@ import layout      # noqa: E402
 import mechanisms  # noqa: E402
 import scenes_other  # noqa: E402
 import shell       # noqa: E402
+import sounds      # noqa: E402
 from kit import NAV_LAYER_MASK, group  # noqa: E402
 
 CONTENT = os.path.normpath(os.path.join(HERE, "..", "..", "content"))
@@ -101,6 +102,12 @@ def outputs():
     for name, desc in prefabs().items():
         resolve_refs(desc, "~")
         files[os.path.join("prefabs", name + ".json")] = jsonout.dumps(desc)
+    for name, desc in sounds.RECIPES.items():
+        files[os.path.join("sounds", name + ".json")] = jsonout.dumps(desc)
+    # Which recipes are the game's own and which of them loop, for wiring and for the sound test.
+    files["sound_list.json"] = jsonout.dumps({
+        "once": sorted(n for n in sounds.RECIPES if n not in sounds.LOOPS),
+        "loop": sorted(n for n in sounds.RECIPES if n in sounds.LOOPS)})
     return files
 
 

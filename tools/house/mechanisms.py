@@ -3,6 +3,7 @@ the garage and the car, the yard, the secret door, traps, zones, falls and the l
 import layout as L
 from furniture import coffin, stand
 from items import placed
+from sounds import source
 from kit import (LAYER_IGNORE_RAYCAST, animation, box_collider, camera, clip, group, keys, light, marker, obj,
                  obstacle, renderer, rigidbody, slide, solid, sphere_collider, swing, track, visual, zone)
 
@@ -81,7 +82,8 @@ def prison():
             target("Kamera", (11.0, -1.0, 0.5), (0.3, 0.25, 0.45), "black", "camera"),
             visual("KameraBroken", (11.0, -3.5, 0.8), (0.3, 0.1, 0.4), "black", active=False),
             obj("Kameralampa", pos=(11.0, -0.85, 0.75), scale=0.08,
-                comps=[renderer("sphere", "metal", emission=[0.6, 0.05, 0.05])]),
+                comps=[renderer("sphere", "metal", emission=[0.6, 0.05, 0.05]),
+                       source("camera_beep", spatial=True, range_=15)]),
             zone("CameraSeeTrigger", (15.0, -2.6, 4.0), (8.0, 2.0, 6.0)),
         ]),
         zone("PrisonDoorTrigger", (8.5, -2.6, 5.0), (2.5, 2.0, 3.0)),
@@ -125,6 +127,8 @@ def cellar_rooms():
             zone("GiljotinTrigger", (5.0, -2.5, 15.0), (0.9, 0.5, 0.7)),
         ]),
         group("Fan", [
+            obj("FanHum", pos=(25.0, -2.2, 19.4), comps=[source("fan_spin", loop=True, auto=True, volume=0.6, spatial=True,
+                                                                  range_=12)]),
             animated("FanBlades", (25.0, -2.2, 19.7), (1.2, 1.2, 0.06), "metal",
                      [clip("FanSpinn", [track(euler=keys([0, 0, 0, 0], [0.5, 0, 0, 360]))], wrap="loop")],
                      tag="fanhurt"),

@@ -1,5 +1,6 @@
 """The scenes around the house: the start-up notice, the logo, the main menu and the end scene."""
 from hud import event_system
+from sounds import source
 from kit import (camera, canvas, group, label, light, obj, rect, renderer, solid, text, ui_button, ui_dropdown,
                  ui_image, ui_panel, ui_slider, ui_text, ui_toggle, visual)
 
@@ -11,7 +12,7 @@ def ui_scene(objects, settings=None):
 
 
 def main_camera(pos=(0, 1.6, -6), rot=(0, 0, 0)):
-    return obj("Main Camera", pos=pos, rot=rot, comps=[camera(60, 200, depth=0)])
+    return obj("Main Camera", pos=pos, rot=rot, comps=[camera(60, 200, depth=0), {"type": "AudioListener"}])
 
 
 def health():
@@ -25,7 +26,7 @@ def health():
 
 
 def logo():
-    return ui_scene([main_camera(), obj("SplashScreen"),
+    return ui_scene([main_camera(), obj("SplashScreen", comps=[source("title_sting")]),
                      obj("Canvas", comps=[canvas()], children=[
                          ui_panel("Background", [], col=(0, 0, 0, 1)),
                          ui_image("LogoImage", C, (0, 0), (520, 260), (0.8, 0.1, 0.08, 1), words="LOCKED HOUSE")]),
@@ -101,7 +102,9 @@ def menu():
                                visual("BeartrapClose", (-2.0, 0.2, 2), (0.7, 0.3, 0.2), "metal", active=False)]),
         obj("MenuLight", pos=(0, 3.5, 2), comps=[light("lamp", 1.2, 12)]),
     ])
-    return ui_scene([main_camera((0, 1.6, -4)), backdrop, obj("SensitivityHolder", persistent=True), obj("LjudHolder"),
+    return ui_scene([main_camera((0, 1.6, -4)), backdrop, obj("SensitivityHolder", persistent=True),
+                     obj("LjudHolder", comps=[source("click")]),
+                     obj("MenuMusic", comps=[source("music_menu", loop=True, auto=True, volume=0.5)]),
                      obj("MenuController"), ui, loading_show, event_system()],
                     {"render": {"ambientColor": [0.12, 0.12, 0.14]}})
 
@@ -127,11 +130,12 @@ def end_scene():
          obj("Teddy", pos=(0.5, 0.25, 12), scale=(0.3, 0.25, 0.3), comps=[renderer("capsule", "orange")]),
          obj("Vesslin", active=False, pos=(-2, 1.2, 16), scale=(0.8, 1.6, 0.1),
              comps=[renderer("box", [0.9, 0.9, 1.0, 0.5])])])
-    cams = [obj("Cam1", pos=(0, 1.7, 4), rot=(0, 0, 0), comps=[camera(60, 120, depth=1)]),
+    cams = [obj("Cam1", pos=(0, 1.7, 4), rot=(0, 0, 0), comps=[camera(60, 120, depth=1), {"type": "AudioListener"}]),
             obj("Cam2", active=False, pos=(6, 2.5, 8), rot=(10, -30, 0), comps=[camera(55, 120, depth=2)])]
     return {"settings": {"render": {"ambientColor": [0.1, 0.1, 0.14],
                                     "fog": {"enabled": True, "color": [0.08, 0.08, 0.1], "startDistance": 4,
                                             "endDistance": 40}}},
-            "objects": cams + [house, figures, obj("EndController"), obj("SoundEffects"),
+            "objects": cams + [house, figures, obj("EndController"), obj("SoundEffects", comps=[source()]),
+                               obj("EndMusic", comps=[source("music_end", loop=True, auto=True, volume=0.5)]),
                                obj("MoonLight", pos=(-10, 20, 0), comps=[light([0.6, 0.65, 0.9], 0.8, 60)]),
                                texts, event_system()]}
