@@ -12,6 +12,7 @@
 #include "engine/core/world.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody.h"
 
 namespace {
 
@@ -188,8 +189,39 @@ void BM_RawSingleSweep(benchmark::State& state) {
   }
 }
 
+// A whole physics step of the level: its colliders checked for moves, a dozen crates (soon
+// asleep), eight trigger zones and the walking capsule.
+void BM_PhysicsStep(benchmark::State& state) {
+  engine::World world{1};
+  world.addSystem<engine::PhysicsWorld>();
+  bench::TwoFloorLevel layout = bench::buildTwoFloorLevel(world.scene());
+  for (int i = 0; i < 12; ++i) {
+    engine::Object* crate = world.scene().createObject("Crate");
+    crate->transform().setPosition(layout.groundStart + vec3(3 + 0.7f * float(i % 4), 0.5f + float(i / 4), 3));
+    crate->addComponent<engine::BoxCollider>()->size = vec3(0.5f);
+    crate->addComponent<engine::Rigidbody>();
+  }
+  for (int i = 0; i < 8; ++i) {
+    engine::Object* zone = world.scene().createObject("Zone");
+    zone->transform().setPosition(layout.groundStart + vec3(float(i) * 1.5f, 1, 0));
+    auto* box = zone->addComponent<engine::BoxCollider>();
+    box->size = vec3(1.5f, 2, 1.5f);
+    box->isTrigger = true;
+  }
+  engine::Object* player = world.scene().createObject("Player");
+  player->transform().setPosition(layout.groundStart + vec3(0, kCentreHeight, 0));
+  auto* cc = player->addComponent<engine::CharacterController>();
+  float angle = 0;
+  for (auto _ : state) {
+    cc->move(walkDelta(angle));
+    angle += kTurn;
+    world.frame(kStep);
+  }
+}
+
 }  // namespace
 
+BENCHMARK(BM_PhysicsStep);
 BENCHMARK(BM_Raycast);
 BENCHMARK(BM_RawRayTest);
 BENCHMARK(BM_Linecast);

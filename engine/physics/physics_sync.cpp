@@ -194,7 +194,7 @@ void PhysicsWorld::Impl::refreshProperties() {
     ColliderState& c = *p;
     if (!c.ready) continue;
     Collider& col = *c.collider;
-    if (detail::readSpec(col, c.body != nullptr) != c.spec) {
+    if (detail::readSpec(col, c.body != nullptr, &c.spec.scale) != c.spec) {
       rehome(c, ownerOf(col));
       continue;
     }
@@ -225,8 +225,8 @@ void PhysicsWorld::Impl::syncPoses() {
     const std::uint64_t v = c.collider->transform().worldVersion();
     if (v == c.seenVersion) continue;
     c.seenVersion = v;
-    // Moved, or moved under another parent: it may belong to another body now.
-    if (BodyState* owner = ownerOf(*c.collider); owner != c.body) {
+    // Moved, or moved under another parent: it may belong to another body now, or be scaled.
+    if (BodyState* owner = ownerOf(*c.collider); owner != c.body || detail::shapeScale(*c.collider) != c.spec.scale) {
       rehome(c, owner);
       continue;
     }

@@ -16,8 +16,6 @@ namespace {
 constexpr float kSmallest = 0.01f;
 constexpr float kHullMargin = 0.005f;
 
-vec3 absScale(const Collider& c) { return glm::abs(c.transform().lossyScale()); }
-
 // A dimension fit to build with, warning when the content had to be corrected.
 float sane(float value, const Collider& c, const char* what) {
   if (std::isfinite(value) && value > 0) return value;
@@ -101,10 +99,15 @@ BuiltShape meshShape(const MeshCollider& m, const ShapeSpec& spec) {
 
 }  // namespace
 
-ShapeSpec readSpec(const Collider& c, bool onBody) {
+vec3 shapeScale(const Collider& c) {
+  vec3 s = c.transform().lossyScale();
+  return c.kind() == ColliderKind::Mesh ? s : glm::abs(s);
+}
+
+ShapeSpec readSpec(const Collider& c, bool onBody, const vec3* knownScale) {
   ShapeSpec s;
   s.kind = c.kind();
-  s.scale = absScale(c);
+  s.scale = knownScale ? *knownScale : shapeScale(c);
   s.trigger = c.isTrigger && c.kind() != ColliderKind::Controller;
   switch (c.kind()) {
     case ColliderKind::Box: s.dims = static_cast<const BoxCollider&>(c).size; break;
@@ -121,7 +124,6 @@ ShapeSpec readSpec(const Collider& c, bool onBody) {
     }
     case ColliderKind::Mesh: {
       auto& m = static_cast<const MeshCollider&>(c);
-      s.scale = c.transform().lossyScale();  // signed: a mirrored mesh stays mirrored
       s.hull = m.convex || onBody || s.trigger;
       s.vertexCount = m.vertices.size();
       s.indexCount = m.triangles.size();

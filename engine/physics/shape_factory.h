@@ -32,7 +32,11 @@ struct ShapeSpec {
   friend bool operator==(const ShapeSpec&, const ShapeSpec&) = default;
 };
 
-ShapeSpec readSpec(const Collider& collider, bool onBody);
+// The scale is looked up unless given: it changes only with a pose, so the per-step check of
+// the other fields passes the scale it already has.
+ShapeSpec readSpec(const Collider& collider, bool onBody, const vec3* knownScale = nullptr);
+// The scale a shape is built with (signed for meshes, so a mirrored mesh stays mirrored).
+vec3 shapeScale(const Collider& collider);
 
 // Enough of the shape to tell whether a point lies inside it (local coordinates).
 struct Containment {

@@ -122,6 +122,10 @@ TEST(Raycast, SeesCollidersMovedByHandAtOnce) {
   auto hit = row.physics->raycast({0, 0, 0}, {0, 0, 1});
   ASSERT_TRUE(hit);
   EXPECT_NEAR(hit->distance, 1.5f, 1e-3f);
+  near.transform().setLocalScale(vec3(3.0f));  // now 3 m deep
+  hit = row.physics->raycast({0, 0, 0}, {0, 0, 1});
+  ASSERT_TRUE(hit);
+  EXPECT_NEAR(hit->distance, 0.5f, 1e-3f);
   near.setActive(false);
   hit = row.physics->raycast({0, 0, 0}, {0, 0, 1});
   ASSERT_TRUE(hit);
