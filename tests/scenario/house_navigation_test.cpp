@@ -41,6 +41,8 @@ TEST_F(HouseNavigation, BedroomReachesEveryPlaceSheWalks) {
       {"the backyard by the coffin", {4.0f, 0.0f, 40.0f}},
       {"the yard behind the garage", {44.0f, 0.0f, 18.0f}},
       {"the cellar prison", {5.0f, -3.6f, 5.0f}},
+      {"the sauna", {25.0f, -3.6f, 5.0f}},
+      {"the attic", {5.0f, 7.2f, 10.0f}},
   };
   for (int i = 1; i <= 16; ++i) places.push_back({"Nav" + std::to_string(i), at("Nav" + std::to_string(i))});
 

@@ -100,7 +100,8 @@ def sauna():
         animated("BastuSpak", (19.8, -2.2, 3.6), (0.08, 0.3, 0.08), "red", [swing("BastuSpakOn", "x", -60, 0.3),
                                                                              swing("BastuSpakOff", "x", 0, 0.3, start=-60)],
                  tag="bastuspakOff"),
-        animated("BastuBom", (19.75, -1.8, 5.0), (0.1, 0.15, 1.8), "wood",
+        # The bar starts up, above her head; dropped it shuts the sauna door from outside.
+        animated("BastuBom", (19.75, -1.0, 5.0), (0.1, 0.15, 1.8), "wood",
                  [slide("BastuBomNer", (19.75, -1.0, 5.0), (19.75, -1.8, 5.0), 0.4),
                   slide("BastuBomUpp", (19.75, -1.8, 5.0), (19.75, -1.0, 5.0), 0.4)], tag="bastubomUppe",
                  rot=(0, 0, 0)),
