@@ -2,11 +2,15 @@
 
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
+#include "game/pursuer/register_pursuer.h"
+#include "game/state/register_state.h"
 
 namespace game {
 
-void registerGameComponents(engine::ComponentRegistry&) {
+void registerGameComponents(engine::ComponentRegistry& registry) {
   // Each subsystem adds its registration call here.
+  registerStateComponents(registry);
+  registerPursuerComponents(registry);
 }
 
 void installGame(engine::World&) { registerGameComponents(engine::componentRegistry()); }

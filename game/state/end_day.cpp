@@ -1,0 +1,208 @@
+#include "game/state/end_day.h"
+
+#include "engine/anim/animation.h"
+#include "engine/core/fields.h"
+#include "engine/core/time.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/ui/image.h"
+#include "game/pursuer/enemy_ai_morga.h"
+#include "game/pursuer/furniture_controlls.h"
+#include "game/pursuer/music_faders.h"
+#include "game/state/background_sound.h"
+#include "game/state/player_caught.h"
+#include "game/state/reset_day.h"
+#include "game/state/scene_access.h"
+#include "game/state/start_new_day.h"
+
+namespace game {
+
+using engine::Sequence;
+using engine::wait;
+
+namespace {
+constexpr const char* kLookComponent = "CameraFollowExample";
+}
+
+Sequence endDay::EndDay() {
+  // 1.
+  if (enDayStart) co_return;
+  componentOn<backgroundSound>(soundHolder2).fadeDown = true;
+  enDayStart = true;
+  co_await wait(2);
+
+  // 2. The music stops, the view levels out, the screen goes black.
+  engine::Object* mainCamera = find("Main Camera");
+  if (!mainCamera) throw engine::MissingReference("no active object named Main Camera");
+  engine::Ref<engine::Object> camera(mainCamera);
+  componentOn<fadeUpDownTeddyMusic>(teddyMusicHolder).playerCaught = true;
+  componentOn<fadeUpDownMorgaHunt>(morgaHuntMusicHolder).playerCaught = true;
+  writeField(*camera, kLookComponent, "rotationx", 0.0f);
+  blackScreenTexture->crossFadeAlpha(1, 0.8f, false);
+  co_await wait(2);
+
+  // 3. The death tilt snaps back to its first frame.
+  auto& cameraClips = componentOn<engine::Animation>(playerCam);
+  cameraClips.setSpeed("PlayerDie", -50);
+  cameraClips.play("PlayerDie");
+  co_await wait(3);
+
+  // 4. Everything back, in this order, all in this frame.
+  resetPlayer(*camera);
+  resetControls();
+  resetPursuer();
+  setActive(mittPrick, false);
+  playerBedAnim->setSpeed("PlayerInBed", -50);
+  playerBedAnim->play("PlayerInBed");
+  startNextDay();
+  componentOn<backgroundSound>(Sound1).fadeDown = true;
+  componentOn<backgroundSound>(Sound3).fadeDown = true;
+  componentOn<backgroundSound>(Sound2).fadeUp = true;
+  beartrapDestroy();
+  enDayStart = false;
+}
+
+void endDay::resetPlayer(engine::Object& mainCamera) {
+  setActive(playerInBedCam, true);
+  enableComponent(mainCamera, kLookComponent, true);
+  componentOn<engine::Camera>(playerCam).fieldOfView = 60;
+  setActive(swipe, true);
+  playerCam->transform().setLocalRotation(engine::quat(1, 0, 0, 0));
+  playerHead->transform().setLocalRotation(engine::quat(1, 0, 0, 0));
+  writeField(*Player, "FPSControllerNEW", "forwardSpeed", 5.0f);
+  writeField(*Player, "FPSControllerNEW", "backwardSpeed", 4.0f);
+  writeField(*Player, "FPSControllerNEW", "sidestepSpeed", 5.0f);
+  writeField(*DoorHolder, "openDoors", "playerTaken", false);
+  writeField(*PickUpHolder, "PickUp", "playerTaken", false);
+  writeField(*PickUpHolder, "PickUp", "dropObject", false);
+  componentOn<playerCaught>(Player).soundPlaying = false;
+
+  setActive(Player, false);
+  Player->transform().setPositionAndRotation(PlayerStartPos->transform().position(),
+                                             PlayerStartPos->transform().rotation());
+  // Off and on again, so her agent is put down where she now stands.
+  setActive(Morga, false);
+  Morga->transform().setPosition(MorgaStartPos->transform().position());
+  setActive(Morga, true);
+}
+
+void endDay::resetControls() {
+  joystickTexture->setAlpha(0);
+  joystickRingTexture->setAlpha(0);
+  for (auto* off : {&joystick, &crouchButton, &optionButton, &brunnsvevButton, &bedButton1, &bedButton2, &bedButton3})
+    setActive(*off, false);
+  setActive(dropButtonHolder, true);
+  setActive(shootButtonHolder, true);
+  for (auto* off : {&bastuSteamHolder, &spraySoundHolder, &sprayButton}) setActive(*off, false);
+  setActive(remoteAndSprayButtonParent, true);
+  setActive(remoteButton, false);
+  for (auto* hide : {&coffinButton1, &coffinButton2, &carButton}) {
+    writeFieldOnAny(**hide, "PlayerHiding", false);
+    setActive(*hide, false);
+  }
+  setActive(trapButton, true);
+  setActive(trapBar, true);
+}
+
+void endDay::resetPursuer() {
+  EnemyAIMorga& morga = componentOn<EnemyAIMorga>(Morga);
+  morga.playerGetCaught = morga.attackingPlayer = morga.huntPlayer = false;
+  morga.setEnabled(false);
+  // No exit fires for zones she or the player left by being switched off: clear them by hand.
+  morga.playerFallDeath = morga.dontHitPlayer = morga.playerInHole = morga.spiderIsDead = false;
+  morga.hitByPepper = morga.hitByPepperStart = morga.morgaPepperReact = false;
+  morga.MorgaGonnaSmack = morga.morgaStandBesideCar = false;
+  setActive(MorgaEyeLock, false);
+  setActive(MorgaBlindSensor, false);
+
+  if (Spider->activeInHierarchy()) Spider->sendMessage("morgaCaughtPlayerReset");
+
+  if (morga.playerInPrison) {
+    morga.playerInPrison = morga.prisondoorClosed = false;
+    setActive(cameraSee, false);
+    setActive(prisonDoorTrigger, false);
+    if (auto* bars = prisonGaller->getComponent<engine::Collider>())
+      bars->setEnabled(true);
+    else
+      throw engine::MissingReference("prisonGaller has no collider");
+    setActive(prisonGallerColliders, false);
+    if (find("prisonDoor")) prisonDoor->setTag("Untagged");
+  }
+}
+
+// The tidy-up and the new morning start now and run on their own hosts; the door reset is
+// immediate.
+void endDay::startNextDay() {
+  auto& furniture = componentOn<furnitureControlls>(furnitureHolder);
+  furniture.startSequence(furniture.cleanUp());
+  auto& days = componentOn<startNewDay>(daysCountHolder);
+  days.startSequence(days.newDay());
+  componentOn<resetDay>(daysCountHolder).resetDays();
+}
+
+void endDay::beartrapDestroy() {
+  beartraps.clear();
+  for (engine::Object* trap : findAllWithTag("BearTrapActivated")) {
+    beartraps.emplace_back(trap);
+    destroy(trap);
+  }
+}
+
+void endDay::fields(engine::Fields& f) {
+  f("enDayStart", enDayStart);
+  f("blackScreenTexture", blackScreenTexture);
+  f("playerBedAnim", playerBedAnim);
+  f("playerInBedCam", playerInBedCam);
+  f("Morga", Morga);
+  f("MorgaStartPos", MorgaStartPos);
+  f("Player", Player);
+  f("PlayerStartPos", PlayerStartPos);
+  f("playerCam", playerCam);
+  f("playerHead", playerHead);
+  f("joystick", joystick);
+  f("joystickTexture", joystickTexture);
+  f("joystickRingTexture", joystickRingTexture);
+  f("crouchButton", crouchButton);
+  f("optionButton", optionButton);
+  f("mittPrick", mittPrick);
+  f("swipe", swipe);
+  f("brunnsvevButton", brunnsvevButton);
+  f("bedButton1", bedButton1);
+  f("bedButton2", bedButton2);
+  f("bedButton3", bedButton3);
+  f("dropButtonHolder", dropButtonHolder);
+  f("shootButtonHolder", shootButtonHolder);
+  f("coffinButton1", coffinButton1);
+  f("coffinButton2", coffinButton2);
+  f("carButton", carButton);
+  f("trapButton", trapButton);
+  f("trapBar", trapBar);
+  f("sprayButton", sprayButton);
+  f("remoteButton", remoteButton);
+  f("remoteAndSprayButtonParent", remoteAndSprayButtonParent);
+  f("daysCountHolder", daysCountHolder);
+  f("furnitureHolder", furnitureHolder);
+  f("DoorHolder", DoorHolder);
+  f("PickUpHolder", PickUpHolder);
+  f("soundHolder2", soundHolder2);
+  f("Sound1", Sound1);
+  f("Sound2", Sound2);
+  f("Sound3", Sound3);
+  f("teddyMusicHolder", teddyMusicHolder);
+  f("morgaHuntMusicHolder", morgaHuntMusicHolder);
+  f("spraySoundHolder", spraySoundHolder);
+  f("bastuSteamHolder", bastuSteamHolder);
+  f("cameraSee", cameraSee);
+  f("prisonDoorTrigger", prisonDoorTrigger);
+  f("prisonDoor", prisonDoor);
+  f("prisonGaller", prisonGaller);
+  f("prisonGallerColliders", prisonGallerColliders);
+  f("Spider", Spider);
+  f("MorgaEyeLock", MorgaEyeLock);
+  f("MorgaBlindSensor", MorgaBlindSensor);
+  f("beartraps", beartraps);
+  f.method("EndDay", [this] { startSequence(EndDay()); });
+  f.method("beartrapDestroy", [this] { beartrapDestroy(); });
+}
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#include "game/state/morga_gone_text.h"
+
+#include "engine/core/fields.h"
+#include "engine/core/time.h"
+#include "engine/ui/image.h"
+
+namespace game {
+
+void MorgaGoneText::update() {
+  if (!textOnOff) return;
+  text->setEnabled(true);
+  timer += time().deltaTime;
+  if (timer > kShowSeconds) {
+    textOnOff = false;
+    timer = 0;
+    text->setEnabled(false);
+  }
+}
+
+void MorgaGoneText::fields(engine::Fields& f) {
+  f("textOnOff", textOnOff);
+  f("timer", timer);
+  f("text", text);
+}
+
+}  // namespace game

@@ -1,0 +1,161 @@
+// The next morning after a day end, the teddy put back, and the game over when no day is left.
+#include "engine/anim/animation.h"
+#include "engine/core/time.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/image.h"
+#include "game/pursuer/enemy_ai_morga.h"
+#include "game/pursuer/enemy_eye.h"
+#include "game/state/background_sound.h"
+#include "game/state/game_settings.h"
+#include "game/state/player_dead.h"
+#include "game/state/scene_access.h"
+#include "game/state/start_new_day.h"
+
+namespace game {
+
+using engine::Sequence;
+using engine::wait;
+using Fade = startNewDay::Fade;
+
+namespace {
+
+// What each new day brings. Day 5 shows the last-day title instead when the run cannot go on.
+struct DayRow {
+  int day;
+  Fade title;
+  engine::Ref<engine::Object> startNewDay::*relock;  // locked again, except in Practice
+  const char* wakeClip;
+  bool blood;
+};
+constexpr DayRow kDays[] = {
+    {2, Fade::Text2, &startNewDay::doorRoom1, "PlayerInBed2", false},
+    {3, Fade::Text3, &startNewDay::doorRoom2, "PlayerInBed3", false},
+    {4, Fade::Text4, nullptr, "PlayerInBed2", true},
+    {5, Fade::Text5, nullptr, "PlayerInBed", false},
+    {6, Fade::Text6, nullptr, "PlayerInBed2", true},
+};
+
+const DayRow* rowFor(float day) {
+  for (const DayRow& row : kDays)
+    if (static_cast<float>(row.day) == day) return &row;
+  return nullptr;
+}
+
+constexpr engine::Color kMorgaEyeRest{0.588f, 0.588f, 0.588f, 1};
+
+}  // namespace
+
+Sequence startNewDay::newDay() {
+  daysCounter += 1;
+  if (daysCounter == 7 || (daysCounter == 6 && !allPiecesPlaced())) {
+    gameOver();
+    co_return;
+  }
+  const DayRow* row = rowFor(daysCounter);
+  if (!row) co_return;
+  const int diff = settingsOf(world()).diffData();
+
+  // 1. The title fades in.
+  Fade title = row->title;
+  if (row->day == 5) {
+    titleSound();
+    // The last day unless the picture can still earn a sixth; day 4's speed still applies.
+    if (diff == kHard || diff == kExtreme || !allPiecesPlaced()) title = Fade::Text5LD;
+  } else {
+    fadeTextSpeed = 3;
+    titleSound();
+  }
+  co_await fade(title, 0, 1);
+
+  // 2. ... and out again; day 5 puts the teddy back after its title, the others before.
+  co_await wait(2);
+  if (row->day != 5) co_await teddyReset();
+  fadeTextSpeed = 1;
+  componentOn<backgroundSound>(soundHolder2).fadeUp = true;
+  co_await fade(title, 1, 0);
+  titleObject(title).setActive(false);
+  if (row->day == 5) co_await teddyReset();
+
+  // 3. The day's own set-up, then the wake-up.
+  if (row->relock && diff != kPractice) (this->*row->relock)->setTag("innerdoorLocked");
+  if (row->blood) {
+    setActive(bloodscreen, true);
+    setActive(bloodOnBed, true);
+  }
+  wakeUp(row->wakeClip);
+  co_await wait(11);
+
+  // 4. Up on his feet; days 2 and 3 change how he walks.
+  getUp();
+  if (row->day == 2) {
+    setActive(haveToLeaveText, true);
+    setWalkFlag("day2", true);
+  } else if (row->day == 3) {
+    setWalkFlag("day2", false);
+    setWalkFlag("day3", true);
+  }
+  setActive(joystick, true);
+  co_await fade(Fade::Joy, 0, 0.5f);
+
+  // 5. Control goes back to the player; the pursuer starts the day fresh.
+  handOverControls();
+  setActive(allBedButtons, true);
+  EnemyAIMorga& morga = componentOn<EnemyAIMorga>(Morga);
+  componentOn<EnemyEye>(MorgaEye).seeRange = 200;
+  morga.timerBed = 0;
+  morga.playerNearMorga = false;
+  morga.playerHaveTeddy = false;
+  MorgaEyeColor->material().color = kMorgaEyeRest;
+  morga.playerHiding = false;
+  morga.morgaInBastu = false;
+  morga.bastuTimer = 15;
+  morga.bastuDoorTimer = 20;
+  morga.bastuTimeOff = false;
+}
+
+// The movement controller and the footsteps share the flags that pick the walking style.
+void startNewDay::setWalkFlag(const char* flag, bool value) {
+  writeField(*Player, "FPSControllerNEW", flag, value);
+  writeField(*playerCam, "Footsteps", flag, value);
+}
+
+// A loose teddy (one the player carried and dropped) goes back to its place for the new day,
+// until it has been put into the cradle.
+Sequence startNewDay::teddyReset() {
+  if (vesslinAppeard) co_return;
+  engine::Object* loose = find("Teddy(Clone)");
+  if (!loose) co_return;
+  destroy(loose);
+  engine::Transform& pose = TeddyPos->transform();
+  instantiate(Teddy, pose.position(), pose.rotation());
+  co_await wait(0.5f);
+  if (engine::Object* fresh = find("Teddy(Clone)")) fresh->setName("Teddy");
+}
+
+// The three cutscenes take turns across runs; Practice has its own and leaves the turn alone.
+void startNewDay::gameOver() {
+  GameSettings settings = settingsOf(world());
+  playerDead& dead = componentOn<playerDead>(gameController);
+  if (settings.diffData() == kPractice) {
+    dead.startSequence(dead.gameOverNoMorga());
+    return;
+  }
+  switch (settings.diffGOsceneData()) {
+    case 0:
+      settings.setDiffGOsceneData(1);
+      dead.startSequence(dead.startEndScene3());
+      break;
+    case 1:
+      settings.setDiffGOsceneData(2);
+      dead.startSequence(dead.startEndScene2());
+      break;
+    case 2:
+      settings.setDiffGOsceneData(0);
+      dead.startSequence(dead.startEndScene());
+      break;
+    default:
+      break;  // no cutscene answers to it
+  }
+}
+
+}  // namespace game

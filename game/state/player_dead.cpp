@@ -1,0 +1,70 @@
+#include "game/state/player_dead.h"
+
+#include "engine/core/fields.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/ui/image.h"
+
+namespace game {
+
+namespace {
+struct Cutscene {
+  const char* name;
+  bool playerDead::*running;  // the flag others read while it runs; none for the no-pursuer one
+};
+constexpr Cutscene kCutscenes[] = {
+    {"startEndScene", &playerDead::endSceneRunning},
+    {"startEndScene2", &playerDead::endSceneRunning2},
+    {"startEndScene3", &playerDead::endSceneRunning3},
+    {"gameOverNoMorga", nullptr},
+};
+}  // namespace
+
+engine::Sequence playerDead::startEndScene() { return cutscene(0); }
+engine::Sequence playerDead::startEndScene2() { return cutscene(1); }
+engine::Sequence playerDead::startEndScene3() { return cutscene(2); }
+engine::Sequence playerDead::gameOverNoMorga() { return cutscene(3); }
+
+engine::Sequence playerDead::cutscene(int which) {
+  const Cutscene& scene = kCutscenes[which];
+  lastCutscene = scene.name;
+  // Her loose limp body would lie about in the cutscene.
+  if (engine::Object* ragdoll = find("MorgaRagdoll(Clone)")) destroy(ragdoll);
+  if (scene.running) {
+    this->*scene.running = true;
+    playerInBed->setActive(false);
+  }
+  blackScreenTexture->crossFadeAlpha(1, 0.5f, true);
+  co_await engine::wait(0.5f);
+  co_await tail();
+}
+
+engine::Sequence playerDead::tail() {
+  gameOverText->setActive(true);
+  co_await engine::wait(4);
+  gameOverTexture->crossFadeAlpha(0, 2.2f, true);
+  co_await engine::wait(3);
+  toMainMenu();
+}
+
+// The menu scene's own return (FetchAds) takes over when the game controller carries it;
+// without it the game goes back to the menu here, at normal speed.
+void playerDead::toMainMenu() {
+  if (gameController && gameController->sendMessage("toMainMenu")) return;
+  time().timeScale = 1;
+  world().loadScene("Menu");
+}
+
+void playerDead::fields(engine::Fields& f) {
+  f("blackScreenTexture", blackScreenTexture);
+  f("gameOverText", gameOverText);
+  f("gameOverTexture", gameOverTexture);
+  f("playerInBed", playerInBed);
+  f("gameController", gameController);
+  f("endSceneRunning", endSceneRunning);
+  f("endSceneRunning2", endSceneRunning2);
+  f("endSceneRunning3", endSceneRunning3);
+  f("lastCutscene", lastCutscene);
+}
+
+}  // namespace game

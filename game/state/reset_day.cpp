@@ -1,0 +1,43 @@
+#include "game/state/reset_day.h"
+
+#include "engine/anim/animation.h"
+#include "engine/core/fields.h"
+
+namespace game {
+
+namespace {
+struct DoorReset {
+  const char* field;
+  const char* closeClip;
+};
+constexpr DoorReset kDoorResets[resetDay::kDoors] = {
+    {"door1", "InnerdoorClose"},        {"door2", "InnerdoorClose"},
+    {"door3", "InnerdoorClose"},        {"door4", "InnerdoorClose"},
+    {"door5", "SmallDoorClose"},        {"door6", "SmallDoorClose"},
+    {"door7", "Garde1Close"},           {"door8", "Garde1Close"},
+    {"door9", "Garde1Close"},           {"door10", "SmallDoorClose"},
+    {"loda1", "Loda1Close"},            {"loda2", "Loda1Close"},
+    {"loda3", "Loda2Close"},            {"loda4", "Loda2Close"},
+    {"loda5", "Loda2Close"},            {"loda6", "Loda2Close"},
+    {"loda7", "Loda2Close"},            {"loda8", "Loda2Close"},
+    {"loda9", "Loda2Close"},            {"loda10", "Loda2Close"},
+    {"loda11", "Loda1Close"},           {"loda12", "Loda1Close"},
+    {"kylDoor", "KylClose"},            {"kitchenDoor1", "KitchenDoor1Close"},
+    {"kitchenDoor2", "KitchenDoor1Close"}, {"kitchenDoor3", "KitchenDoor1Close"},
+    {"kitchenDoor4", "KitchenDoor1Close"}, {"kitchenDoor5", "KitchenDoor2Close"},
+    {"kitchenDoor6", "KitchenDoor2Close"}, {"vitrinDoor1", "VitrindoorVRLClose"},
+    {"vitrinDoor2", "VitrindoorVRRClose"}, {"vitrinDoor3", "VitrindoorHallLClose"},
+    {"vitrinDoor4", "VitrindoorHallClose"},
+};
+}  // namespace
+
+void resetDay::resetDays() {
+  for (std::size_t i = 0; i < kDoors; ++i) doors[i]->play(kDoorResets[i].closeClip);
+}
+
+void resetDay::fields(engine::Fields& f) {
+  for (std::size_t i = 0; i < kDoors; ++i) f(kDoorResets[i].field, doors[i]);
+  f.method("resetDays", [this] { resetDays(); });
+}
+
+}  // namespace game

@@ -1,0 +1,48 @@
+#include "game/state/scene_access.h"
+
+#include <algorithm>
+
+namespace game {
+
+namespace {
+// Values written here are plain numbers and flags: nothing to resolve.
+class NoReferences final : public engine::FieldContext {
+ public:
+  void resolveObject(const std::string& path, std::function<void(engine::Object*)>) override {
+    throw engine::FieldError("no object references here: " + path);
+  }
+};
+
+bool lists(engine::Component& c, const std::string& field) {
+  auto names = engine::fieldNames(c);
+  return std::find(names.begin(), names.end(), field) != names.end();
+}
+}  // namespace
+
+bool writeField(engine::Object& object, std::string_view type, const std::string& field, const engine::json& value) {
+  engine::Component* c = object.getComponent(type);
+  if (!c) return false;
+  NoReferences none;
+  engine::setField(*c, field, value, none);
+  return true;
+}
+
+bool writeFieldOnAny(engine::Object& object, const std::string& field, const engine::json& value) {
+  bool any = false;
+  NoReferences none;
+  for (auto& c : object.components()) {
+    if (!lists(*c, field)) continue;
+    engine::setField(*c, field, value, none);
+    any = true;
+  }
+  return any;
+}
+
+bool enableComponent(engine::Object& object, std::string_view type, bool enabled) {
+  engine::Component* c = object.getComponent(type);
+  if (!c) return false;
+  c->setEnabled(enabled);
+  return true;
+}
+
+}  // namespace game

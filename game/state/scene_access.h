@@ -1,0 +1,32 @@
+#pragma once
+// Small helpers for reaching what the scene hands the game: the component on a referenced object,
+// switching objects, and writing the public fields of components another subsystem owns.
+#include <string>
+#include <string_view>
+
+#include "engine/core/component.h"
+#include "engine/core/fields.h"
+
+namespace game {
+
+// The component of type T on a referenced object. A missing object or component throws
+// MissingReference, which ends the step that needed it.
+template <class T>
+T& componentOn(const engine::Ref<engine::Object>& object) {
+  T* c = object->template getComponent<T>();
+  if (!c) throw engine::MissingReference(std::string(T::kTypeName) + " is not on " + object->name());
+  return *c;
+}
+
+inline void setActive(const engine::Ref<engine::Object>& object, bool on) { object->setActive(on); }
+
+// Writes a field of the component named `type` on `object` by the name its subsystem lists it
+// under. The object is required; a component of that type that is not on it is skipped, so a
+// house without that subsystem's component still runs the rest of the step. True when written.
+bool writeField(engine::Object& object, std::string_view type, const std::string& field, const engine::json& value);
+// The same for whichever components of `object` list `field` (buttons of several kinds).
+bool writeFieldOnAny(engine::Object& object, const std::string& field, const engine::json& value);
+// Enables or disables the component named `type` on `object` when it is there.
+bool enableComponent(engine::Object& object, std::string_view type, bool enabled);
+
+}  // namespace game
