@@ -47,20 +47,21 @@ MESSAGES = [
     *[(f"morgaGone{d}{k}", "She is gone for now") for k in ("Text1", "ShotText") for d in ("Normal", "Easy", "Hard", "Extreme")],
 ]
 
-# Right-hand action buttons: name, anchor position, size, label.
+# Right-hand action buttons: name, anchor position, size, label. The grid has columns at 140,
+# 320, 500 and 680 px from the right edge; buttons that share a cell never show together.
 ACTIONS = [
-    ("PickUpButton", (-140, 260), (150, 150), "Hand"), ("DropButton", (-140, 440), (120, 90), "Drop"),
-    ("OpenDoorButton", (-320, 260), (150, 110), "Open"), ("PlacePlankButton", (-320, 420), (150, 90), "Place"),
+    ("PickUpButton", (-140, 260), (150, 150), "Hand"), ("DropButton", (-140, 430), (120, 90), "Drop"),
+    ("OpenDoorButton", (-320, 260), (150, 110), "Open"), ("PlacePlankButton", (-320, 430), (150, 90), "Place"),
     ("ShootArrowButton", (-500, 260), (130, 110), "Shoot"), ("ShootGunButton", (-500, 260), (130, 110), "Fire"),
-    ("BrunnsvevButton", (-320, 120), (150, 90), "Crank"), ("FuelTankButton", (-320, 120), (150, 90), "Fill"),
-    ("TrapButton", (-140, 100), (150, 100), "Free"), ("CoffinButton1", (-500, 100), (150, 100), "Hide"),
-    ("CoffinButton2", (-500, 100), (150, 100), "Hide"), ("InsideCarButton", (-500, 420), (150, 90), "Get in"),
+    ("BrunnsvevButton", (-500, 430), (150, 90), "Crank"), ("FuelTankButton", (-500, 430), (150, 90), "Fill"),
+    ("TrapButton", (-320, 100), (150, 100), "Free"), ("CoffinButton1", (-500, 565), (150, 100), "Hide"),
+    ("CoffinButton2", (-500, 565), (150, 100), "Hide"), ("InsideCarButton", (-500, 100), (150, 90), "Get in"),
 ]
 
 
 def joystick():
     return obj("JoystickParent", active=False, comps=[rect(BL, (190, 190), (260, 260))], children=[
-        obj("JoystickRing", comps=[rect(C, (0, 0), (260, 260)), image((1, 1, 1, 0.25), raycast=False)]),
+        obj("JoystickRing", comps=[rect(C, (0, 0), (260, 260)), image((1, 1, 1, 0.12), raycast=False)]),
         obj("Joystick", comps=[rect(C, (0, 0), (110, 110)), image((1, 1, 1, 0.5))]),
     ])
 
@@ -69,22 +70,22 @@ def controls():
     kids = [joystick(),
             obj("LookPad", comps=[{"type": "TouchPad", "anchorMin": [0.4, 0], "anchorMax": [1, 1], "scale": 0.1}]),
             obj("Swipe", active=False, comps=[rect(stretch=((0.4, 0), (1, 1))), image((1, 1, 1, 0), raycast=False)]),
-            obj("CrouchButtonParent", active=False, comps=[rect(BR, (-140, 620 - 720 + 100), (10, 10))], children=[
+            obj("CrouchButtonParent", active=False, comps=[rect(BR, (-140, 565), (10, 10))], children=[
                 ui_button("PlayerHukarSigButton", C, (0, 0), (120, 120), "Crouch")]),
-            ui_button("OptionButton", TR, (-70, -60), (100, 80), "II", active=False),
-            obj("AllBedButtons", active=False, comps=[rect(BR, (-140, 620), (10, 10))], children=[
+            ui_button("OptionButton", TR, (-60, -45), (90, 70), "II", active=False),
+            obj("AllBedButtons", active=False, comps=[rect(BR, (-320, 565), (10, 10))], children=[
                 ui_button(f"BedButton{n}", C, (0, -n * 5), (150, 110), "Hide", active=False) for n in (1, 2, 3)]),
             obj("RemoteAndSprayButtonParent", active=False, comps=[rect(BR, (-680, 260), (10, 10))], children=[
                 ui_button("SprayButton", C, (0, 0), (130, 110), "Spray", active=False),
                 ui_button("RemoteButton", C, (0, 0), (130, 110), "Remote", active=False)]),
             obj("CarControls", active=False, comps=[rect(BL, (0, 0), (10, 10))], children=[
-                ui_button("StartCarButton", BL, (560, 110), (150, 100), "Start"),
-                ui_button("ForwardButton", BL, (740, 110), (150, 100), "Forward"),
-                ui_button("ReverseButton", BL, (920, 110), (150, 100), "Reverse"),
+                ui_button("StartCarButton", BL, (120, 420), (150, 100), "Start"),
+                ui_button("ForwardButton", BL, (300, 420), (150, 100), "Forward"),
+                ui_button("ReverseButton", BL, (480, 420), (150, 100), "Reverse"),
                 ui_button("OutOfCarButton", TL, (120, -120), (150, 90), "Get out")]),
             obj("DiffButtons", active=False, comps=[rect(TL, (0, 0), (10, 10))]),
-            ui_image("TrapBar", BR, (-140, 190), (200, 24), (0.2, 0.2, 0.2, 0.8), active=False),
-            ui_image("RemoveBar", BR, (-140, 190), (200, 24), (0.8, 0.1, 0.1, 1), active=False, fill="Horizontal"),
+            ui_image("TrapBar", BR, (-320, 175), (200, 24), (0.2, 0.2, 0.2, 0.8), active=False),
+            ui_image("RemoveBar", BR, (-320, 175), (200, 24), (0.8, 0.1, 0.1, 1), active=False, fill="Horizontal"),
             ui_image("MittPrick", C, (0, 0), (8, 8), (1, 1, 1, 0.8), active=False, raycast=False),
             ui_image("MittenRing", C, (0, 0), (60, 60), (1, 1, 1, 0.3), active=False, raycast=False)]
     kids += [ui_button(n, BR, p, s, w, active=False) for n, p, s, w in ACTIONS]
