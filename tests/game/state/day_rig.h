@@ -1,0 +1,73 @@
+#pragma once
+// A small house for the day-cycle tests: the game controller with the day components and every
+// object they are given, the player, the bed rig, the pursuer, the titles and the sound holders.
+// Nothing in it moves on its own; the tests drive the day components and look at the objects.
+#include <array>
+#include <map>
+#include <string>
+
+#include "engine/core/object.h"
+#include "tests/support/test_world.h"
+
+namespace engine {
+class Animation;
+class Image;
+class MeshRenderer;
+}  // namespace engine
+
+namespace game {
+class EnemyAIMorga;
+class EnemyEye;
+class backgroundSound;
+class endDay;
+class furnitureControlls;
+class morgaRestart;
+class playerCaught;
+class playerDead;
+class resetDay;
+class startNewDay;
+}  // namespace game
+
+namespace day_test {
+
+// With the scene's first-title speed at 0.5 the first morning takes 5 + 2 + 2 + 1 + 11 + 1 s.
+constexpr float kFirstTitleSpeed = 0.5f;
+constexpr double kOpeningSeconds = 22.0;
+
+class DayRig {
+ public:
+  explicit DayRig(testing_support::TestWorld& tw);
+
+  // The object made under that name (every name is made once).
+  engine::Object* operator[](const std::string& name) const;
+  engine::Image* image(const std::string& name) const;
+  engine::Animation* clips(const std::string& name) const;
+
+  testing_support::TestWorld& tw;
+  engine::Object* controller = nullptr;
+  game::startNewDay* days = nullptr;
+  game::endDay* end = nullptr;
+  game::resetDay* reset = nullptr;
+  game::morgaRestart* restart = nullptr;
+  game::playerDead* dead = nullptr;
+  game::furnitureControlls* furniture = nullptr;
+  game::playerCaught* caught = nullptr;
+  game::EnemyAIMorga* morga = nullptr;
+  game::EnemyEye* eye = nullptr;
+  engine::MeshRenderer* eyeColor = nullptr;
+  game::backgroundSound* ambience = nullptr;  // SoundHolder2
+  std::array<game::backgroundSound*, 3> sounds{};  // Sound1..Sound3
+
+ private:
+  engine::Object* make(const std::string& name, engine::Object* parent = nullptr, bool active = true);
+  engine::Image* makeImage(const std::string& name, engine::Object* parent, float alpha, bool active = true);
+  void buildPlayer();
+  void buildPursuer();
+  void buildScreen();
+  void buildSounds();
+  void buildController();
+
+  std::map<std::string, engine::Object*> objects_;
+};
+
+}  // namespace day_test
