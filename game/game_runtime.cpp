@@ -2,6 +2,7 @@
 
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
+#include "game/player/register_player.h"
 #include "game/pursuer/register_pursuer.h"
 #include "game/state/register_state.h"
 
@@ -11,6 +12,7 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   // Each subsystem adds its registration call here.
   registerStateComponents(registry);
   registerPursuerComponents(registry);
+  registerPlayerComponents(registry);
 }
 
 void installGame(engine::World&) { registerGameComponents(engine::componentRegistry()); }

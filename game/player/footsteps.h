@@ -7,6 +7,10 @@
 #include "engine/core/assets.h"
 #include "engine/core/component.h"
 
+namespace engine {
+class AudioSource;
+}
+
 namespace game {
 
 class Footsteps final : public engine::Component {
@@ -27,6 +31,9 @@ class Footsteps final : public engine::Component {
   void step();
 
   void fields(engine::Fields& f) override;
+
+ private:
+  engine::AudioSource& audioSource() const;
 };
 
 }  // namespace game

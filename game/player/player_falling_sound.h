@@ -4,6 +4,10 @@
 #include "engine/core/assets.h"
 #include "engine/core/component.h"
 
+namespace engine {
+class AudioSource;
+}
+
 namespace game {
 
 class playerFallingSound final : public engine::Component {
@@ -22,6 +26,9 @@ class playerFallingSound final : public engine::Component {
 
   void update() override;
   void fields(engine::Fields& f) override;
+
+ private:
+  engine::AudioSource& source() const;
 };
 
 }  // namespace game
