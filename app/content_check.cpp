@@ -24,6 +24,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/render_system.h"
 #include "engine/runtime/runtime.h"
+#include "game/game_runtime.h"
 
 namespace app {
 
@@ -143,6 +144,7 @@ struct Engine {
     eo.contentDir = contentDir;
     eo.settings = settings.get();
     engine::installEngine(world, eo);
+    game::installGame(world);  // the scenes name the game's components too
   }
   engine::SceneManager& scenes() { return *world.system<engine::SceneManager>(); }
 };
