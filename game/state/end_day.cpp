@@ -6,6 +6,8 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
+#include "game/player/camera_follow_example.h"
+#include "game/player/fps_controller_new.h"
 #include "game/pursuer/enemy_ai_morga.h"
 #include "game/pursuer/furniture_controlls.h"
 #include "game/pursuer/music_faders.h"
@@ -20,10 +22,6 @@ namespace game {
 using engine::Sequence;
 using engine::wait;
 
-namespace {
-constexpr const char* kLookComponent = "CameraFollowExample";
-}
-
 Sequence endDay::EndDay() {
   // 1.
   if (enDayStart) co_return;
@@ -37,7 +35,7 @@ Sequence endDay::EndDay() {
   engine::Ref<engine::Object> camera(mainCamera);
   componentOn<fadeUpDownTeddyMusic>(teddyMusicHolder).playerCaught = true;
   componentOn<fadeUpDownMorgaHunt>(morgaHuntMusicHolder).playerCaught = true;
-  writeField(*camera, kLookComponent, "rotationx", 0.0f);
+  if (auto* look = optionalOn<CameraFollowExample>(camera)) look->rotationx = 0;
   blackScreenTexture->crossFadeAlpha(1, 0.8f, false);
   co_await wait(2);
 
@@ -48,7 +46,7 @@ Sequence endDay::EndDay() {
   co_await wait(3);
 
   // 4. Everything back, in this order, all in this frame.
-  resetPlayer(*camera);
+  resetPlayer(camera);
   resetControls();
   resetPursuer();
   setActive(mittPrick, false);
@@ -62,16 +60,18 @@ Sequence endDay::EndDay() {
   enDayStart = false;
 }
 
-void endDay::resetPlayer(engine::Object& mainCamera) {
+void endDay::resetPlayer(const engine::Ref<engine::Object>& mainCamera) {
   setActive(playerInBedCam, true);
-  enableComponent(mainCamera, kLookComponent, true);
+  if (auto* look = optionalOn<CameraFollowExample>(mainCamera)) look->setEnabled(true);
   componentOn<engine::Camera>(playerCam).fieldOfView = 60;
   setActive(swipe, true);
   playerCam->transform().setLocalRotation(engine::quat(1, 0, 0, 0));
   playerHead->transform().setLocalRotation(engine::quat(1, 0, 0, 0));
-  writeField(*Player, "FPSControllerNEW", "forwardSpeed", 5.0f);
-  writeField(*Player, "FPSControllerNEW", "backwardSpeed", 4.0f);
-  writeField(*Player, "FPSControllerNEW", "sidestepSpeed", 5.0f);
+  if (auto* movement = optionalOn<FPSControllerNEW>(Player)) {
+    movement->forwardSpeed = 5;
+    movement->backwardSpeed = 4;
+    movement->sidestepSpeed = 5;
+  }
   writeField(*DoorHolder, "openDoors", "playerTaken", false);
   writeField(*PickUpHolder, "PickUp", "playerTaken", false);
   writeField(*PickUpHolder, "PickUp", "dropObject", false);

@@ -53,7 +53,7 @@ class endDay final : public engine::Component {
   void fields(engine::Fields& f) override;
 
  private:
-  void resetPlayer(engine::Object& mainCamera);
+  void resetPlayer(const engine::Ref<engine::Object>& mainCamera);
   void resetControls();
   void resetPursuer();
   void startNextDay();

@@ -2,7 +2,7 @@
 
 #include "engine/core/fields.h"
 #include "engine/core/time.h"
-#include "engine/ui/image.h"
+#include "engine/ui/widget.h"
 
 namespace game {
 

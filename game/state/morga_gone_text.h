@@ -4,7 +4,7 @@
 #include "engine/core/component.h"
 
 namespace engine {
-class Image;
+class Widget;
 }
 
 namespace game {
@@ -17,7 +17,7 @@ class MorgaGoneText final : public engine::Component {
 
   bool textOnOff = false;
   float timer = 0;
-  engine::Ref<engine::Image> text;
+  engine::Ref<engine::Widget> text;  // the message: an image or a text
 
   void update() override;
   void fields(engine::Fields& f) override;

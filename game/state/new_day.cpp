@@ -3,6 +3,8 @@
 #include "engine/core/time.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/image.h"
+#include "game/player/footsteps.h"
+#include "game/player/fps_controller_new.h"
 #include "game/pursuer/enemy_ai_morga.h"
 #include "game/pursuer/enemy_eye.h"
 #include "game/state/background_sound.h"
@@ -89,10 +91,9 @@ Sequence startNewDay::newDay() {
   getUp();
   if (row->day == 2) {
     setActive(haveToLeaveText, true);
-    setWalkFlag("day2", true);
+    setWalkingStyle(true, false);
   } else if (row->day == 3) {
-    setWalkFlag("day2", false);
-    setWalkFlag("day3", true);
+    setWalkingStyle(false, true);
   }
   setActive(joystick, true);
   co_await fade(Fade::Joy, 0, 0.5f);
@@ -114,9 +115,15 @@ Sequence startNewDay::newDay() {
 }
 
 // The movement controller and the footsteps share the flags that pick the walking style.
-void startNewDay::setWalkFlag(const char* flag, bool value) {
-  writeField(*Player, "FPSControllerNEW", flag, value);
-  writeField(*playerCam, "Footsteps", flag, value);
+void startNewDay::setWalkingStyle(bool secondDay, bool thirdDay) {
+  if (auto* movement = optionalOn<FPSControllerNEW>(Player)) {
+    movement->day2 = secondDay;
+    movement->day3 = thirdDay;
+  }
+  if (auto* steps = optionalOn<Footsteps>(playerCam)) {
+    steps->day2 = secondDay;
+    steps->day3 = thirdDay;
+  }
 }
 
 // A loose teddy (one the player carried and dropped) goes back to its place for the new day,

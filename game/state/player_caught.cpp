@@ -5,6 +5,9 @@
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
+#include "game/player/camera_follow_example.h"
+#include "game/player/footsteps.h"
+#include "game/player/fps_controller_new.h"
 #include "game/pursuer/enemy_ai_morga.h"
 #include "game/state/end_day.h"
 #include "game/state/morga_restart.h"
@@ -22,7 +25,7 @@ constexpr float kZoomedFov = 30.0f;
 void playerCaught::start() {
   if (engine::Object* camera = find("Main Camera")) {
     playerStop = engine::Ref<engine::Object>(camera);
-    playerStopscript = engine::Ref<engine::Component>(camera->getComponent("CameraFollowExample"));
+    playerStopscript = engine::Ref<CameraFollowExample>(camera->getComponent<CameraFollowExample>());
   }
 }
 
@@ -46,9 +49,9 @@ void playerCaught::update() {
 
 // Every capture begins the same way: the player stops, the controls go, the held item drops.
 void playerCaught::freeze() {
-  footstepScriptHolder->sendMessage("stopwalk");
-  for (const char* speed : {"forwardSpeed", "backwardSpeed", "sidestepSpeed"})
-    writeField(*player, "FPSControllerNEW", speed, 0.0f);
+  if (auto* steps = optionalOn<Footsteps>(footstepScriptHolder)) steps->stopwalk();
+  if (auto* movement = optionalOn<FPSControllerNEW>(player))
+    movement->forwardSpeed = movement->backwardSpeed = movement->sidestepSpeed = 0;
   for (auto* hide : {&joystick, &swipe, &duckaKnapp, &optionButton}) setActive(*hide, false);
   if (playerStopscript) playerStopscript->setEnabled(false);
   setActive(trapButton, false);

@@ -7,6 +7,8 @@
 
 namespace game {
 
+class CameraFollowExample;
+
 class playerCaught final : public engine::Component {
   COMPONENT_TYPE(playerCaught)
 
@@ -20,7 +22,7 @@ class playerCaught final : public engine::Component {
   bool soundPlaying = false;  // one capture sound per day; the day end clears it
 
   engine::Ref<engine::Object> playerStop;             // "Main Camera", found at start
-  engine::Ref<engine::Component> playerStopscript;    // its "CameraFollowExample"
+  engine::Ref<CameraFollowExample> playerStopscript;  // its look component
   engine::Ref<engine::Object> morga;                  // the pursuer root (EnemyAIMorga)
   engine::Ref<engine::Object> player;                 // carries FPSControllerNEW
   engine::Ref<engine::Object> footstepScriptHolder;   // carries Footsteps

@@ -38,11 +38,4 @@ bool writeFieldOnAny(engine::Object& object, const std::string& field, const eng
   return any;
 }
 
-bool enableComponent(engine::Object& object, std::string_view type, bool enabled) {
-  engine::Component* c = object.getComponent(type);
-  if (!c) return false;
-  c->setEnabled(enabled);
-  return true;
-}
-
 }  // namespace game

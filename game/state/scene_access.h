@@ -20,13 +20,18 @@ T& componentOn(const engine::Ref<engine::Object>& object) {
 
 inline void setActive(const engine::Ref<engine::Object>& object, bool on) { object->setActive(on); }
 
+// The component of type T on `object` when it is there: another subsystem's component that this
+// house may not carry yet. The object itself is required.
+template <class T>
+T* optionalOn(const engine::Ref<engine::Object>& object) {
+  return object->template getComponent<T>();
+}
+
 // Writes a field of the component named `type` on `object` by the name its subsystem lists it
 // under. The object is required; a component of that type that is not on it is skipped, so a
 // house without that subsystem's component still runs the rest of the step. True when written.
 bool writeField(engine::Object& object, std::string_view type, const std::string& field, const engine::json& value);
 // The same for whichever components of `object` list `field` (buttons of several kinds).
 bool writeFieldOnAny(engine::Object& object, const std::string& field, const engine::json& value);
-// Enables or disables the component named `type` on `object` when it is there.
-bool enableComponent(engine::Object& object, std::string_view type, bool enabled);
 
 }  // namespace game

@@ -95,7 +95,7 @@ class startNewDay final : public engine::Component {
   void getUp();
   void handOverControls();
   void titleSound();
-  void setWalkFlag(const char* flag, bool value);
+  void setWalkingStyle(bool secondDay, bool thirdDay);
   engine::Image& fadeImage(Fade which);
   engine::Object& titleObject(Fade which);
 };

@@ -10,6 +10,10 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/player/camera_follow_example.h"
+#include "game/player/footsteps.h"
+#include "game/player/fps_controller_new.h"
+#include "game/player/sensitivity.h"
 #include "game/pursuer/enemy_ai_morga.h"
 #include "game/pursuer/enemy_eye.h"
 #include "game/pursuer/furniture_controlls.h"
@@ -80,10 +84,23 @@ engine::Animation* DayRig::clips(const std::string& name) const {
 void DayRig::buildPlayer() {
   Object* player = make("Player", nullptr, false);
   caught = player->addComponent<game::playerCaught>();
+  // Its movement stays off: only the speeds and the walking style are looked at here.
+  movement = player->addComponent<game::FPSControllerNEW>();
+  movement->setEnabled(false);
   Object* head = make("CameraShakeAnim", player);
   Object* camera = make("Main Camera", head);
   camera->addComponent<engine::Camera>();
-  camera->addComponent<engine::Animation>()->clips() = {still("PlayerDie", 1.5f)};
+  camera->addComponent<engine::Animation>()->clips() = {still("PlayerDie", 1.5f), still("HeadBobAnimation", 0.7f)};
+  camera->addComponent<engine::AudioSource>()->playOnAwake = false;
+  footsteps = camera->addComponent<game::Footsteps>();
+  footsteps->headBob = ref(camera);
+  look = camera->addComponent<game::CameraFollowExample>();
+  look->playerActive = ref(player);
+  look->player = ref(player);
+  look->playerHead = ref(head);
+  Object* holder = make("SensitivityHolder");
+  holder->addComponent<game::saveSensitivityData>();
+  look->senseHolder = ref(holder);
   Object* bed = make("PlayerInBed");
   bed->addComponent<engine::Animation>()->clips() = {still("PlayerInBed", 6), still("PlayerInBed2", 5),
                                                      still("PlayerInBed3", 4)};

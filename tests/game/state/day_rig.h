@@ -16,7 +16,10 @@ class MeshRenderer;
 }  // namespace engine
 
 namespace game {
+class CameraFollowExample;
 class EnemyAIMorga;
+class FPSControllerNEW;
+class Footsteps;
 class EnemyEye;
 class backgroundSound;
 class endDay;
@@ -52,6 +55,9 @@ class DayRig {
   game::playerDead* dead = nullptr;
   game::furnitureControlls* furniture = nullptr;
   game::playerCaught* caught = nullptr;
+  game::FPSControllerNEW* movement = nullptr;
+  game::Footsteps* footsteps = nullptr;
+  game::CameraFollowExample* look = nullptr;
   game::EnemyAIMorga* morga = nullptr;
   game::EnemyEye* eye = nullptr;
   engine::MeshRenderer* eyeColor = nullptr;

@@ -6,6 +6,8 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
+#include "game/player/camera_follow_example.h"
+#include "game/player/fps_controller_new.h"
 #include "game/pursuer/enemy_ai_morga.h"
 #include "game/pursuer/music_faders.h"
 #include "game/state/background_sound.h"
@@ -107,6 +109,21 @@ TEST_F(EndDayFixture, FadesToBlackThenPutsEverythingBackAndStartsTheNextDay) {
   EXPECT_TRUE(tw.scene().findAllWithTag("BearTrapActivated").empty()) << "dropped traps removed";
   EXPECT_EQ(tw.scene().find("armed"), armed) << "the house's own traps stay";
   EXPECT_EQ(tw.world().errorCount(), 0u);
+}
+
+TEST_F(EndDayFixture, ThePlayerCanWalkAndLookAgain) {
+  rig.movement->forwardSpeed = rig.movement->backwardSpeed = rig.movement->sidestepSpeed = 0;
+  rig.look->rotationx = 35;
+  rig.look->setEnabled(false);
+  endDay();
+  tw.run(2.1);
+  EXPECT_EQ(rig.look->rotationx, 0) << "the view levels out as the screen goes black";
+  EXPECT_FALSE(rig.look->enabled());
+  tw.run(5.0);
+  EXPECT_TRUE(rig.look->enabled());
+  EXPECT_EQ(rig.movement->forwardSpeed, 5);
+  EXPECT_EQ(rig.movement->backwardSpeed, 4);
+  EXPECT_EQ(rig.movement->sidestepSpeed, 5);
 }
 
 TEST_F(EndDayFixture, ASecondRequestWhileOneRunsIsIgnored) {

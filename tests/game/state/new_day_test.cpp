@@ -9,6 +9,8 @@
 #include "engine/audio/null_audio_backend.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/image.h"
+#include "game/player/footsteps.h"
+#include "game/player/fps_controller_new.h"
 #include "game/pursuer/enemy_ai_morga.h"
 #include "game/pursuer/enemy_eye.h"
 #include "game/state/end_day.h"
@@ -93,6 +95,11 @@ TEST_P(NewDay, TitleDoorsWakeUpAndHandOver) {
   EXPECT_TRUE(rig["Player"]->activeSelf());
   EXPECT_FALSE(rig["PlayerInBed"]->activeSelf());
   EXPECT_EQ(rig["HaveToLeaveText"]->activeSelf(), c.day == 2);
+  // Day 2 and day 3 each change how he walks; day 4 leaves it as it was.
+  EXPECT_EQ(rig.movement->day2, c.day == 2);
+  EXPECT_EQ(rig.footsteps->day2, c.day == 2);
+  EXPECT_EQ(rig.movement->day3, c.day == 3);
+  EXPECT_EQ(rig.footsteps->day3, c.day == 3);
   EXPECT_FALSE(rig.morga->enabled());
   tw.run(1.0);
   EXPECT_TRUE(rig.morga->enabled());
@@ -114,6 +121,16 @@ INSTANTIATE_TEST_SUITE_P(Days, NewDay,
                                            DayCase{3, "Day3", "doorRoom2", "PlayerInBed3", false},
                                            DayCase{4, "Day4", "", "PlayerInBed2", true}),
                          [](const auto& info) { return "Day" + std::to_string(info.param.day); });
+
+TEST(NewDay, TheThirdDayClearsTheSecondDaysWalk) {
+  TestWorld tw;
+  day_test::DayRig rig(tw);
+  rig.movement->day2 = rig.footsteps->day2 = true;
+  endDayInto(rig, 3);
+  tw.run(15.0);
+  EXPECT_FALSE(rig.movement->day2 || rig.footsteps->day2);
+  EXPECT_TRUE(rig.movement->day3 && rig.footsteps->day3);
+}
 
 TEST(NewDay, PracticeKeepsTheRoomsOpen) {
   for (int day : {2, 3}) {

@@ -3,6 +3,8 @@
 
 #include "engine/anim/animation.h"
 #include "engine/ui/image.h"
+#include "game/player/camera_follow_example.h"
+#include "game/player/fps_controller_new.h"
 #include "game/pursuer/enemy_ai_morga.h"
 #include "game/state/end_day.h"
 #include "game/state/morga_restart.h"
@@ -31,6 +33,10 @@ TEST_F(Fall, FreezesThePlayerAndEndsTheDay) {
                           "BedButton1"})
     EXPECT_FALSE(rig[off]->activeSelf()) << off;
   EXPECT_EQ(rig.image("RemoveBar")->fillAmount(), 0);
+  EXPECT_EQ(rig.movement->forwardSpeed, 0);
+  EXPECT_EQ(rig.movement->backwardSpeed, 0);
+  EXPECT_EQ(rig.movement->sidestepSpeed, 0);
+  EXPECT_FALSE(rig.look->enabled()) << "found as the player's look component when he got up";
   EXPECT_EQ(rig.clips("Main Camera")->lastPlayed(), "PlayerDie");
   EXPECT_EQ(rig.clips("Main Camera")->speed("PlayerDie"), 1);
   EXPECT_FALSE(rig.restart->playerFallDead) << "she is not knocked out";
