@@ -23,6 +23,7 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/runtime/runtime.h"
+#include "game/game_runtime.h"
 
 namespace app {
 
@@ -217,6 +218,7 @@ int runMap(const AppOptions& options) {
   eo.contentDir = options.contentDir.empty() ? engine::defaultContentDir() : std::filesystem::path(options.contentDir);
   eo.settings = settings.get();
   engine::installEngine(world, eo);
+  game::installGame(world);  // the scenes name the game's components too
   std::string sceneName = options.scene.empty() ? "Scene" : options.scene;
   try {
     world.system<engine::SceneManager>()->loadNow(world, sceneName);

@@ -10,6 +10,7 @@
 #include "engine/io/settings_store.h"
 #include "engine/nav/navigation_system.h"
 #include "engine/runtime/runtime.h"
+#include "game/game_runtime.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ void BM_LoadHouse(benchmark::State& state) {
   options.contentDir = LH_CONTENT_DIR;
   options.settings = settings.get();
   engine::installEngine(world, options);
+  game::installGame(world);  // the house names the game's components
   auto* scenes = world.system<engine::SceneManager>();
   scenes->loadNow(world, "Scene");  // warm: prefabs read once, as in a run
   for (auto _ : state) {

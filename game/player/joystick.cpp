@@ -145,7 +145,9 @@ void Joystick::latch(const engine::Touch& touch) {
 }
 
 void Joystick::followFinger(const engine::Touch& touch) {
-  tapCount = std::max(tapCount, touch.tapCount);
+  // The touch's own count matters only inside the tap window: outside it, a finger held since a
+  // double tap would still read 2, and letting it go would jump again.
+  if (tapTimeWindow > 0) tapCount = std::max(tapCount, touch.tapCount);
   if (touchPad) {
     vec2 half{touchZone.width * 0.5f, touchZone.height * 0.5f};
     position = glm::clamp((touch.position - fingerDownPos) / half, vec2(-1.0f), vec2(1.0f));

@@ -17,10 +17,11 @@ CONTROLS = "Canvas/Controls"
 JOYSTICK = CONTROLS + "/JoystickParent/Joystick"
 RING = CONTROLS + "/JoystickParent/JoystickRing"
 LOOK_PAD = CONTROLS + "/LookPad"
-# The menu's holder survives into the house, so the house's own must have another name or the
-# house's references to it would be ambiguous.
+# The menu's holder (a root object) survives into the house. The house's own sits below a root
+# of its own, so it never survives a load and its path never meets the menu's.
 MENU_HOLDER = "SensitivityHolder"
-HOUSE_HOLDER = "HouseSensitivityHolder"
+HOUSE_SETTINGS = "PlayerSettings"
+HOUSE_HOLDER = HOUSE_SETTINGS + "/SensitivityHolder"
 
 # Standing speeds (forward, backward, sidestep); crouching and captures write their own.
 STANDING = (5, 4, 5)
@@ -105,7 +106,7 @@ def wire_house(scene):
 
     # The house has its own holder, so it also runs when started on its own; arriving from the
     # menu, it takes over from the menu's.
-    objects.append(holder(HOUSE_HOLDER))
+    objects.append(obj(HOUSE_SETTINGS, children=[holder(MENU_HOLDER)]))
     add(find(objects, "Canvas/OptionMenuIG/SensitivitySlider"), "SensitivitySlider", savedValue=HOUSE_HOLDER)
 
 

@@ -159,9 +159,12 @@ TEST(FPSControllerNEW, ADoubleTapJumpsOnceUntilTheFingerLifts) {
   EXPECT_TRUE(rig.controller->PlayerIsGrounded);
   EXPECT_FALSE(rig.controller->canJump) << "the finger never lifted";
 
-  // Lift, and double tap again: a second jump.
+  // Lift: letting go of a held double tap is no new jump.
   rig.tw.touchUp(0, at);
-  watch(0.5);
+  watch(1.0);
+  EXPECT_EQ(takeOffs, 1);
+
+  // Double tap again: a second jump.
   rig.tw.touchDown(0, at);
   watch(0.05);
   rig.tw.touchUp(0, at);

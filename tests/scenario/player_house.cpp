@@ -1,0 +1,73 @@
+#include "tests/scenario/player_house.h"
+
+#include <stdexcept>
+
+#include "engine/anim/animation.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "engine/input/touch_pad.h"
+#include "game/player/camera_follow_example.h"
+#include "game/player/footsteps.h"
+#include "game/player/fps_controller_new.h"
+#include "game/player/joystick.h"
+
+namespace player_scenario {
+
+namespace {
+engine::Object* at(testing_support::TestWorld& tw, const std::string& path) {
+  engine::Object* o = tw.scene().findPath(path);
+  if (!o) throw std::runtime_error("the house has no " + path);
+  return o;
+}
+}  // namespace
+
+PlayerHouse::PlayerHouse() {
+  tw.loadScene("Scene");
+  player = at(tw, "Player");
+  engine::Object* joystickParent = at(tw, "Canvas/Controls/JoystickParent");
+  engine::Object* gameController = at(tw, "GameController");
+  if (gameController->getComponent("startNewDay")) {
+    // The opening hands over control about 22 s in.
+    for (int i = 0; i < 60 * 40 && !(player->activeInHierarchy() && joystickParent->activeInHierarchy()); ++i)
+      tw.frames(1);
+  } else {
+    player->setActive(true);
+    joystickParent->setActive(true);
+  }
+  if (!player->activeInHierarchy()) throw std::runtime_error("the player never got control");
+  if (engine::Component* ai = at(tw, "MorgaParent")->getComponent("EnemyAIMorga")) ai->setEnabled(false);
+
+  controller = player->getComponent<game::FPSControllerNEW>();
+  joystick = at(tw, "Canvas/Controls/JoystickParent/Joystick")->getComponent<game::Joystick>();
+  head = at(tw, "Player/CameraShakeAnim");
+  camera = at(tw, "Player/CameraShakeAnim/Main Camera");
+  footsteps = camera->getComponent<game::Footsteps>();
+  headBob = camera->getComponent<engine::Animation>();
+  look = camera->getComponent<game::CameraFollowExample>();
+  lookPad = at(tw, "Canvas/Controls/LookPad")->getComponent<engine::TouchPad>();
+  if (!controller || !joystick || !footsteps || !headBob || !look || !lookPad)
+    throw std::runtime_error("the player's components are not wired into the house");
+  tw.frames(2);
+}
+
+void PlayerHouse::place(vec3 where, float yaw) {
+  player->transform().setPositionAndRotation(where + vec3(0, 0.05f, 0), engine::quatFromEuler({0, yaw, 0}));
+  frames(20);
+}
+
+vec2 PlayerHouse::stickPoint(vec2 value) const {
+  const engine::Rect& r = joystick->defaultRect;
+  return vec2(r.x + r.width / 2, r.y + r.height / 2) + value * (r.width / 2);
+}
+
+vec3 PlayerHouse::feet() const { return player->transform().position(); }
+
+float PlayerHouse::yaw() const { return engine::wrapAngle(player->transform().eulerAngles().y); }
+
+float PlayerHouse::physicsSeconds(int n) {
+  auto before = tw.time().fixedStepCount;
+  frames(n);
+  return float(tw.time().fixedStepCount - before) * engine::Time::kFixedDeltaTime;
+}
+
+}  // namespace player_scenario
