@@ -50,6 +50,9 @@ TEST(Days, ADayEndPutsThingsBackAndDayTwoBegins) {
   house.tw().run(12.5);
   EXPECT_TRUE(house.at("Player").activeSelf());
   EXPECT_TRUE(house.morga->enabled());
+  const engine::vec3 up = house.at("Player").transform().position();
+  const engine::vec3 start = house.at("Poses/PlayerStartPos").transform().position();
+  EXPECT_LT(glm::distance(engine::vec2(up.x, up.z), engine::vec2(start.x, start.z)), 0.2f) << "he gets up by the bed";
   EXPECT_EQ(house.tw().world().errorCount(), 0u);
 }
 
