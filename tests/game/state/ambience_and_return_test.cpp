@@ -5,8 +5,6 @@
 
 #include "engine/anim/animation.h"
 #include "engine/audio/audio_source.h"
-#include "engine/audio/audio_system.h"
-#include "engine/audio/null_audio_backend.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "game/pursuer/enemy_ai_morga.h"
 #include "game/state/background_sound.h"
@@ -79,9 +77,7 @@ TEST(BackgroundSound, ButtonClickPlaysTheClickOnce) {
   Fader f(0.5f);
   f.fader->knappLjud.name = "button_click";
   f.fader->buttonClick();
-  int clicks = 0;
-  for (auto& s : engine::AudioSystem::of(f.tw.world()).nullBackend()->started()) clicks += s.label.clip == "button_click";
-  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(day_test::timesStarted(f.tw, "button_click"), 1);
 }
 
 TEST(SoundEffectsPlayerInBed, PutsTheTitleClipOnTheSourceAndPlaysIt) {
@@ -107,7 +103,7 @@ class MorgaRestartTimers : public ::testing::TestWithParam<RestartCase> {};
 TEST_P(MorgaRestartTimers, CountdownByDifficulty) {
   const RestartCase c = GetParam();
   TestWorld tw;
-  game::GameSettings(tw.settings()).chooseDifficulty(c.diff);
+  day_test::settings(tw).chooseDifficulty(c.diff);
   day_test::DayRig rig(tw);
   rig.restart->timerCount = 77;
   rig.restart->setTime();
@@ -162,7 +158,7 @@ struct KnockedOut : ::testing::Test {
 };
 
 TEST_F(KnockedOut, OnHardAnOrdinaryKnockDownBringsHerBackNextFrame) {
-  game::GameSettings(tw.settings()).chooseDifficulty(game::kHard);
+  day_test::settings(tw).chooseDifficulty(game::kHard);
   rig.restart->setTime();
   rig.restart->startTimer = true;
   tw.frames(1);

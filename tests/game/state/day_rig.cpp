@@ -4,6 +4,8 @@
 
 #include "engine/anim/animation.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
+#include "engine/audio/null_audio_backend.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -46,6 +48,14 @@ Ref<T> ref(T* p) {
   return Ref<T>(p);
 }
 }  // namespace
+
+game::GameSettings settings(testing_support::TestWorld& tw) { return game::GameSettings(tw.settings()); }
+
+int timesStarted(testing_support::TestWorld& tw, const std::string& clip) {
+  int n = 0;
+  for (auto& s : engine::AudioSystem::of(tw.world()).nullBackend()->started()) n += s.label.clip == clip;
+  return n;
+}
 
 DayRig::DayRig(testing_support::TestWorld& world) : tw(world) {
   buildPlayer();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/object.h"
+#include "game/state/game_settings.h"
 #include "tests/support/test_world.h"
 
 namespace engine {
@@ -32,6 +33,11 @@ class startNewDay;
 }  // namespace game
 
 namespace day_test {
+
+// The world's stored settings.
+game::GameSettings settings(testing_support::TestWorld& tw);
+// How many times a clip has been started in this world so far.
+int timesStarted(testing_support::TestWorld& tw, const std::string& clip);
 
 // With the scene's first-title speed at 0.5 the first morning takes 5 + 2 + 2 + 1 + 11 + 1 s.
 constexpr float kFirstTitleSpeed = 0.5f;

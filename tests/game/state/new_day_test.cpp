@@ -5,8 +5,6 @@
 #include <string>
 
 #include "engine/anim/animation.h"
-#include "engine/audio/audio_system.h"
-#include "engine/audio/null_audio_backend.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/image.h"
 #include "game/player/footsteps.h"
@@ -24,13 +22,8 @@ namespace {
 
 using testing_support::TestWorld;
 
-game::GameSettings settings(TestWorld& tw) { return game::GameSettings(tw.settings()); }
+using day_test::settings;
 
-int titleSounds(TestWorld& tw) {
-  int n = 0;
-  for (auto& s : engine::AudioSystem::of(tw.world()).nullBackend()->started()) n += s.label.clip == "title_sting";
-  return n;
-}
 
 void placeAllPieces(game::startNewDay& days) { days.tavelbit1 = days.tavelbit2 = days.tavelbit3 = days.tavelbit4 = true; }
 
@@ -58,7 +51,7 @@ TEST_P(NewDay, TitleDoorsWakeUpAndHandOver) {
   day_test::DayRig rig(tw);
   endDayInto(rig, c.day);
   const std::string title = c.title;
-  EXPECT_EQ(titleSounds(tw), 2) << "the first morning's and this one's, started with the day end's resets";
+  EXPECT_EQ(day_test::timesStarted(tw, "title_sting"), 2) << "the first morning's and this one's, started with the day end's resets";
 
   // Days 2, 3, 4 and 6 fade in at speed 3: about 0.33 s.
   EXPECT_EQ(rig.days->daysCounter, c.day);

@@ -6,12 +6,9 @@
 
 #include "engine/anim/animation.h"
 #include "engine/audio/audio_source.h"
-#include "engine/audio/audio_system.h"
-#include "engine/audio/null_audio_backend.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
 #include "game/pursuer/enemy_ai_morga.h"
 #include "game/state/background_sound.h"
 #include "game/state/game_settings.h"
@@ -22,13 +19,8 @@ namespace {
 
 using testing_support::TestWorld;
 
-game::GameSettings settings(TestWorld& tw) { return game::GameSettings(tw.settings()); }
+using day_test::settings;
 
-int titleSounds(TestWorld& tw) {
-  int n = 0;
-  for (auto& s : engine::AudioSystem::of(tw.world()).nullBackend()->started()) n += s.label.clip == "title_sting";
-  return n;
-}
 
 std::vector<int> layoutsOn(const day_test::DayRig& rig) {
   std::vector<int> on;
@@ -154,10 +146,10 @@ TEST(Opening, WakesUpAndHandsOverControlAfterAbout22Seconds) {
   auto* ai = rig.morga;
 
   tw.run(4.9);
-  EXPECT_EQ(titleSounds(tw), 0);
+  EXPECT_EQ(day_test::timesStarted(tw, "title_sting"), 0);
   EXPECT_EQ(rig.image("Day1")->alpha(), 0.0f);
   tw.run(1.1);  // 6 s
-  EXPECT_EQ(titleSounds(tw), 1);
+  EXPECT_EQ(day_test::timesStarted(tw, "title_sting"), 1);
   EXPECT_NEAR(rig.image("Day1")->alpha(), 0.5f, 0.02f) << "the first title fades in at the scene's speed";
   tw.run(3.5);  // 9.5 s: shown for 2 s, now fading out at speed 1 with the ambience rising
   EXPECT_EQ(rig.days->fadeTextSpeed, 1);
