@@ -74,8 +74,6 @@ class EnemyAIMorga final : public engine::Component {
   // Clears the knock-out state when she comes back: flags down, chase speed and walk-clip
   // speed restored.
   void noArrow();
-  // The decision step is not built yet; until then she only keeps her flags.
-  void fixedUpdate() override {}
 
   void fields(engine::Fields& f) override;
 };
