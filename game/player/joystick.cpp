@@ -75,8 +75,11 @@ void Joystick::start() {
 
   engine::vec3 p = transform().position();
   transform().setPosition({0.0f, 0.0f, p.z});
+  layOut(engine::screenSize(world()));
+}
 
-  vec2 screen = engine::screenSize(world());
+void Joystick::layOut(vec2 screen) {
+  laidOutFor_ = screen;
   float side = kRestSize * screen.x;
   defaultRect = {kRestMargin * screen.x, kRestMargin * screen.y, side, side};
   knob_ = {defaultRect.x, defaultRect.y};
@@ -108,6 +111,9 @@ void Joystick::update() {
   } else {
     tapCount = 0;
   }
+
+  // A desktop window can change size: the rest square follows once no finger holds the knob.
+  if (vec2 screen = engine::screenSize(world()); screen != laidOutFor_ && !IsFingerDown()) layOut(screen);
 
   engine::InputSystem* input = engine::inputOf(world());
   if (!input || input->touchCount() == 0) {

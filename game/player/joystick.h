@@ -66,6 +66,8 @@ class Joystick final : public engine::Component {
   void fields(engine::Fields& f) override;
 
  private:
+  // The rest square, the boundary and the touch zone for a screen of that size.
+  void layOut(engine::vec2 screen);
   void latch(const engine::Touch& touch);
   void followFinger(const engine::Touch& touch);
   void applyDeadZone();
@@ -73,6 +75,7 @@ class Joystick final : public engine::Component {
   void walkFeedback();
 
   engine::vec2 knob_{0.0f};
+  engine::vec2 laidOutFor_{0.0f};
 };
 
 }  // namespace game

@@ -30,6 +30,23 @@ TEST(Joystick, RestSquareFollowsTheScreenSize) {
   EXPECT_EQ(*stick, expected);
 }
 
+TEST(Joystick, RestSquareFollowsAWindowResize) {
+  PlayerRig rig;
+  rig.tw.input().setScreenSize(1920, 1080);
+  rig.frames(1);
+  const engine::Rect expected{0.09f * 1920, 0.09f * 1080, 0.13f * 1920, 0.13f * 1920};
+  EXPECT_EQ(rig.joystick->defaultRect, expected);
+  EXPECT_NEAR(rig.knob->screenRect().width, expected.width, 1e-3);
+  EXPECT_EQ(*rig.tw.input().virtualStick(), expected);
+  // The knob works at its new place.
+  vec2 centre{expected.x + expected.width / 2, expected.y + expected.height / 2};
+  rig.tw.touchDown(0, centre);
+  rig.frames(1);
+  rig.tw.touchMove(0, centre + vec2(0, expected.height / 4));
+  rig.frames(1);
+  EXPECT_NEAR(rig.joystick->position.y, 0.5f, 1e-4);
+}
+
 TEST(Joystick, ValueFromTheFingerInBothModes) {
   struct Case {
     const char* what;
