@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input_system.h"
 #include "engine/physics/character_controller.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "game/player/footsteps.h"
 #include "game/player/joystick.h"
@@ -349,6 +350,32 @@ TEST(pushRigidbody, ShovesLooseBodiesButNotFrozenOnes) {
     } else {
       EXPECT_GT(z, 3.0f);
     }
+  }
+}
+
+TEST(adForceToBody, APropPushesItselfAwayFromThePlayerHarderTheFartherItIs) {
+  PlayerRig rig;
+  std::vector<engine::Rigidbody*> bodies;
+  for (float d : {1.0f, 2.0f}) {
+    engine::Object* prop = rig.tw.create("Prop");
+    prop->transform().setPosition(rig.feet() + vec3(d, 1.5f, 0));
+    prop->addComponent<engine::SphereCollider>()->radius = 0.1f;
+    auto* body = prop->addComponent<engine::Rigidbody>();
+    body->mass = 2;
+    body->useGravity = false;
+    prop->addComponent<game::adForceToBody>();
+    bodies.push_back(body);
+  }
+  rig.frames(3);
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    float d = float(i + 1);
+    vec3 away = glm::normalize(vec3(d, 1.5f, 0));
+    // 500 N per metre of distance, spread over one physics step, on 2 kg.
+    float expected = 500 * glm::length(vec3(d, 1.5f, 0)) * engine::Time::kFixedDeltaTime / 2;
+    vec3 v = bodies[size_t(i)]->velocity();
+    EXPECT_NEAR(glm::length(v), expected, expected * 0.02f);
+    EXPECT_NEAR(glm::dot(glm::normalize(v), away), 1, 1e-3);
   }
 }
 
