@@ -148,12 +148,17 @@ TEST(FPSControllerNEW, ADoubleTapJumpsOnceUntilTheFingerLifts) {
   watch(0.5);
   EXPECT_EQ(takeOffs, 0);
 
+  // A tap, then a second landing of the finger that stays down.
+  auto doubleTap = [&] {
+    rig.tw.touchDown(0, at);
+    watch(0.05);
+    rig.tw.touchUp(0, at);
+    watch(0.05);
+    rig.tw.touchDown(0, at);
+  };
+
   // Double tap and keep the finger down for two seconds: one jump.
-  rig.tw.touchDown(0, at);
-  watch(0.05);
-  rig.tw.touchUp(0, at);
-  watch(0.05);
-  rig.tw.touchDown(0, at);
+  doubleTap();
   watch(2.0);
   EXPECT_EQ(takeOffs, 1);
   EXPECT_GT(highest, 1.0f) << "launched at the jump speed";
@@ -166,11 +171,7 @@ TEST(FPSControllerNEW, ADoubleTapJumpsOnceUntilTheFingerLifts) {
   EXPECT_EQ(takeOffs, 1);
 
   // Double tap again: a second jump.
-  rig.tw.touchDown(0, at);
-  watch(0.05);
-  rig.tw.touchUp(0, at);
-  watch(0.05);
-  rig.tw.touchDown(0, at);
+  doubleTap();
   watch(0.1);
   rig.tw.touchUp(0, at);
   watch(2.0);
