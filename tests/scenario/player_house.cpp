@@ -6,6 +6,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/input/touch_pad.h"
+#include "engine/physics/character_controller.h"
 #include "game/player/camera_follow_example.h"
 #include "game/player/footsteps.h"
 #include "game/player/fps_controller_new.h"
@@ -50,8 +51,16 @@ PlayerHouse::PlayerHouse() {
   tw.frames(2);
 }
 
+// The player's origin need not be his feet: measure from the bottom of his capsule.
+static vec3 feetOffset(engine::Object& player) {
+  auto* capsule = player.getComponent<engine::CharacterController>();
+  if (!capsule) return vec3(0.0f);
+  return capsule->center - vec3(0, capsule->height / 2, 0);
+}
+
 void PlayerHouse::place(vec3 where, float yaw) {
-  player->transform().setPositionAndRotation(where + vec3(0, 0.05f, 0), engine::quatFromEuler({0, yaw, 0}));
+  player->transform().setPositionAndRotation(where - feetOffset(*player) + vec3(0, 0.05f, 0),
+                                             engine::quatFromEuler({0, yaw, 0}));
   frames(20);
 }
 
@@ -60,7 +69,7 @@ vec2 PlayerHouse::stickPoint(vec2 value) const {
   return vec2(r.x + r.width / 2, r.y + r.height / 2) + value * (r.width / 2);
 }
 
-vec3 PlayerHouse::feet() const { return player->transform().position(); }
+vec3 PlayerHouse::feet() const { return player->transform().position() + feetOffset(*player); }
 
 float PlayerHouse::yaw() const { return engine::wrapAngle(player->transform().eulerAngles().y); }
 

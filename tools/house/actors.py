@@ -7,7 +7,9 @@ from kit import (LAYER_PLAYER, LAYER_PURSUER, animation, box_collider, camera, c
 
 HEAD_STANDING = (0, 0.786, 0)  # the crouch moves the head between this and (0, 0.016, 0)
 
-SPAWN = (5.0, 3.6, 3.0)        # beside the bed where the player wakes
+SPAWN = (5.0, 3.6, 3.0)        # beside the bed where the player wakes (his feet)
+CAPSULE_HALF = 1.38            # the player's origin is the middle of his 2.76 m capsule
+SPAWN_CENTRE = (SPAWN[0], SPAWN[1] + CAPSULE_HALF, SPAWN[2])
 BED = (3.0, 3.6, 3.0)
 
 
@@ -45,14 +47,16 @@ def player():
                 scale=(0.3, 0.3, 0.8)),
         ]),
     ])
-    return obj("Player", tag="Player", layer=LAYER_PLAYER, active=False, pos=SPAWN, rot=(0, 90, 0), comps=[
+    # The head's local position is what crouching and the bear trap write, so it sits straight
+    # under the player's origin at the capsule's middle.
+    return obj("Player", tag="Player", layer=LAYER_PLAYER, active=False, pos=SPAWN_CENTRE, rot=(0, 90, 0), comps=[
         {"type": "CharacterController", "height": 2.76, "radius": 0.4, "stepOffset": 0.35, "slopeLimit": 45,
-         "center": [0, 1.38, 0]},
+         "center": [0, 0, 0]},
     ], children=[
-        obj("CameraShakeAnim", pos=(0, 1.38 + HEAD_STANDING[1], 0), children=[main_camera]),
-        obj("CheckGround", pos=(0, 0.3, 0)),
+        obj("CameraShakeAnim", pos=HEAD_STANDING, children=[main_camera]),
+        obj("CheckGround", pos=(0, 0.3 - CAPSULE_HALF, 0)),
         obj("FallSoundHolder"),
-        obj("Body", layer=LAYER_PLAYER, pos=(0, 1.38, 0), scale=(0.8, 1.38, 0.8),
+        obj("Body", layer=LAYER_PLAYER, scale=(0.8, CAPSULE_HALF, 0.8),
             comps=[renderer("capsule", [0.2, 0.2, 0.25])]),
     ])
 
@@ -126,8 +130,8 @@ def waypoints():
 
 def poses():
     return group("Poses", [
-        marker("PlayerSpawn", SPAWN, rot=(0, 90, 0)),
-        marker("PlayerStartPos", SPAWN, rot=(0, 90, 0)),
+        marker("PlayerSpawn", SPAWN_CENTRE, rot=(0, 90, 0)),
+        marker("PlayerStartPos", SPAWN_CENTRE, rot=(0, 90, 0)),
         marker("TeddyPos", (8.0, 4.3, 2.0)),
         marker("MorgaStartPos", MORGA_STARTS[0]),
         *[marker(f"MorgaStartPos{i}", p) for i, p in enumerate(MORGA_STARTS, start=1)],
