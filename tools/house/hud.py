@@ -54,7 +54,7 @@ ACTIONS = [
     ("OpenDoorButton", (-320, 260), (150, 110), "Open"), ("PlacePlankButton", (-320, 430), (150, 90), "Place"),
     ("ShootArrowButton", (-500, 260), (130, 110), "Shoot"), ("ShootGunButton", (-500, 260), (130, 110), "Fire"),
     ("BrunnsvevButton", (-500, 430), (150, 90), "Crank"), ("FuelTankButton", (-500, 430), (150, 90), "Fill"),
-    ("TrapButton", (-320, 100), (150, 100), "Free"), ("CoffinButton1", (-500, 565), (150, 100), "Hide"),
+    ("CoffinButton1", (-500, 565), (150, 100), "Hide"),
     ("CoffinButton2", (-500, 565), (150, 100), "Hide"), ("InsideCarButton", (-500, 100), (150, 90), "Get in"),
 ]
 
@@ -89,7 +89,15 @@ def controls():
             ui_image("MittPrick", C, (0, 0), (8, 8), (1, 1, 1, 0.8), active=False, raycast=False),
             ui_image("MittenRing", C, (0, 0), (60, 60), (1, 1, 1, 0.3), active=False, raycast=False)]
     kids += [ui_button(n, BR, p, s, w, active=False) for n, p, s, w in ACTIONS]
+    kids.append(trap_hint())
     return group("Controls", kids)
+
+
+def trap_hint():
+    """The hold-to-free hint: the day end switches it on every morning, but only its picture shows
+    it, and the trap logic enables that picture while a sprung trap is in view."""
+    picture = dict(image((0.55, 0.1, 0.08, 0.8)), enabled=False)
+    return obj("TrapButton", active=False, comps=[rect(BR, (-320, 100), (150, 100)), picture, {"type": "Button"}])
 
 
 def titles():
