@@ -136,7 +136,8 @@ def options_menu():
 
 
 def hud():
-    return obj("Canvas", comps=[canvas(0)], children=[controls(), titles(), *texts(), overlays(), options_menu()])
+    # Drawn in this order: the day titles and messages show on top of the black screen.
+    return obj("Canvas", comps=[canvas(0)], children=[controls(), overlays(), titles(), *texts(), options_menu()])
 
 
 def event_system():
