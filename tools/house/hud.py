@@ -61,8 +61,8 @@ ACTIONS = [
 
 def joystick():
     return obj("JoystickParent", active=False, comps=[rect(BL, (190, 190), (260, 260))], children=[
-        obj("JoystickRing", comps=[rect(C, (0, 0), (260, 260)), image((1, 1, 1, 0.12), raycast=False)]),
-        obj("Joystick", comps=[rect(C, (0, 0), (110, 110)), image((1, 1, 1, 0.5))]),
+        obj("JoystickRing", comps=[rect(C, (0, 0), (260, 260)), image((1, 1, 1, 0.12), "joystick_ring", raycast=False)]),
+        obj("Joystick", comps=[rect(C, (0, 0), (110, 110)), image((1, 1, 1, 0.5), "joystick_knob")]),
     ])
 
 

@@ -102,9 +102,9 @@ def wire_house(scene):
 
     # A thumb resting on the knob should not creep: a small dead zone, the rest rescaled.
     add(find(objects, JOYSTICK), "Joystick", joystickRing=RING, deadZone=[0.05, 0.05], normalize=True)
-    # Knob and ring share the rest square: a dark ring keeps the white knob readable over it
-    # (the day cycle sets only their alpha).
-    component(find(objects, RING), "Image")["color"] = [0.08, 0.08, 0.08, 0.12]
+    # Knob and ring share the rest square: the ring is a light outline around the white disc of the
+    # knob, so both read over dark floors (the day cycle sets only their alpha).
+    component(find(objects, RING), "Image")["color"] = [0.85, 0.85, 0.85, 0.12]
     component(find(objects, LOOK_PAD), "TouchPad")["scale"] = LOOK_PAD_SCALE
 
     # The house has its own holder, so it also runs when started on its own; arriving from the
