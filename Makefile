@@ -2,7 +2,8 @@
 PRESET ?= release
 BUILD_DIR := build/$(PRESET)
 JOBS ?= $(shell nproc)
-GAME_ARGS ?=
+# Until the menus lead into the house, `make play` starts in it; GAME_ARGS= starts at the first scene.
+GAME_ARGS ?= --scene Scene
 
 .PHONY: play test deps configure build bench asan clean
 
