@@ -1,6 +1,7 @@
 // The player's sound table: each operation plays its own clip once, where the holder stands.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -17,7 +18,7 @@ using game::soundEffects;
 using testing_support::TestWorld;
 
 struct Row {
-  void (soundEffects::*operation)();
+  std::function<void(soundEffects&)> operation;
   const char* name;
   std::vector<const char*> clipFields;
 };
@@ -86,7 +87,7 @@ struct Table : ::testing::Test {
 TEST_F(Table, EachOperationPlaysItsClipsAsFreeSoundsAtTheHolder) {
   for (const Row& row : table()) {
     const std::size_t before = started().size();
-    (sounds->*row.operation)();
+    row.operation(*sounds);
     auto log = started();
     ASSERT_EQ(log.size() - before, row.clipFields.size()) << row.name;
     for (std::size_t i = 0; i < row.clipFields.size(); ++i) {
