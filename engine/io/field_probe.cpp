@@ -67,6 +67,7 @@ std::optional<json> readProbe(World& world, const ProbePath& p) {
   if (auto v = readBuiltIn(*o, p)) return v;
   Component* c = o->getComponent(p.component);
   if (!c) return std::nullopt;
+  if (p.field == "enabled") return json(c->enabled());
   try {
     return getField(*c, p.field);
   } catch (const FieldError& e) {
@@ -90,6 +91,12 @@ void writeProbe(World& world, const ProbePath& p, const json& value) {
     }
     Component* c = o->getComponent(p.component);
     if (!c) throw ProbeError("'" + p.text + "': '" + p.objectPath + "' has no component '" + p.component + "'");
+    if (p.field == "enabled") {
+      bool on;
+      FieldCodec<bool>::fromJson(value, on, refs);
+      c->setEnabled(on);
+      return;
+    }
     setField(*c, p.field, value, refs);
   } catch (const FieldError& e) {
     throw ProbeError("'" + p.text + "': " + e.what());

@@ -1,6 +1,6 @@
 #pragma once
 // Looks inside a running world by path, without a debugger:
-//   "ObjectPath/ComponentName.field"     a listed field of a component
+//   "ObjectPath/ComponentName.field"     a listed field of a component (and .enabled of any)
 //   "ObjectPath/Transform.position"      also .rotation (Euler), .localPosition, .localRotation
 //   "ObjectPath/Object.active"           also .activeSelf, .tag, .name, .layer
 // ObjectPath is the absolute path from the scene root ("House/Hall/Door1").
