@@ -323,7 +323,7 @@ CollisionFlags PhysicsWorld::Impl::moveController(CharacterController& cc, vec3 
   ColliderState* self = cc.state_;
   if (!self) return CollisionFlags::None;
   // A height or radius set since the capsule was built (crouching) counts from this move on.
-  if (detail::readSpec(cc, false) != self->spec) rehome(*self, nullptr);
+  if (detail::readShapeParams(cc, false) != self->params) rehome(*self, nullptr);
   if (!self->object) return CollisionFlags::None;
 
   Transform& t = cc.transform();

@@ -28,7 +28,7 @@ struct ColliderState {
   Collider* collider = nullptr;
   std::uint64_t serial = 0;
   std::uint64_t objectId = 0;
-  ShapeSpec spec;
+  ShapeParams params;
   BuiltShape built;
   // Standalone Bullet object: static colliders, triggers (also those on bodies), controllers.
   std::unique_ptr<btCollisionObject> object;
@@ -42,8 +42,8 @@ struct ColliderState {
   bool ownerCheck = false;     // a body came or went above it: find its owner again
   std::uint64_t seenVersion = 0;
 
-  bool trigger() const { return spec.trigger; }
-  bool controller() const { return spec.kind == ColliderKind::Controller; }
+  bool trigger() const { return params.trigger; }
+  bool controller() const { return params.kind == ColliderKind::Controller; }
   bool hasShape() const { return built.shape != nullptr; }
   bool movable() const { return body || controller() || handMoved; }
   btTransform worldTransform() const;

@@ -64,8 +64,8 @@ BodyState* PhysicsWorld::Impl::ownerOf(const Collider& c) const {
 
 void PhysicsWorld::Impl::build(ColliderState& c, BodyState* owner) {
   Collider& col = *c.collider;
-  c.spec = detail::readSpec(col, owner != nullptr);
-  c.built = detail::buildShape(col, c.spec);
+  c.params = detail::readShapeParams(col, owner != nullptr);
+  c.built = detail::buildShape(col, c.params);
   c.layer = col.object().layer();
   c.rayVisible = col.rayVisible;
   c.ready = true;
@@ -194,7 +194,7 @@ void PhysicsWorld::Impl::refreshProperties() {
     ColliderState& c = *p;
     if (!c.ready) continue;
     Collider& col = *c.collider;
-    if (detail::readSpec(col, c.body != nullptr, &c.spec.scale) != c.spec) {
+    if (detail::readShapeParams(col, c.body != nullptr, &c.params.scale) != c.params) {
       rehome(c, ownerOf(col));
       continue;
     }
@@ -226,7 +226,7 @@ void PhysicsWorld::Impl::syncPoses() {
     if (v == c.seenVersion) continue;
     c.seenVersion = v;
     // Moved, or moved under another parent: it may belong to another body now, or be scaled.
-    if (BodyState* owner = ownerOf(*c.collider); owner != c.body || detail::shapeScale(*c.collider) != c.spec.scale) {
+    if (BodyState* owner = ownerOf(*c.collider); owner != c.body || detail::shapeScale(*c.collider) != c.params.scale) {
       rehome(c, owner);
       continue;
     }

@@ -61,14 +61,14 @@ BuiltShape hullShape(const std::vector<vec3>& vertices, vec3 scale) {
   return out;
 }
 
-BuiltShape meshShape(const MeshCollider& m, const ShapeSpec& spec) {
+BuiltShape meshShape(const MeshCollider& m, const ShapeParams& params) {
   const std::string where = "MeshCollider on '" + m.object().path() + "'";
   if (m.vertices.empty()) {
     log::warning(where, ": the mesh has no vertices; it takes no part in physics");
     return {};
   }
   vec3 scale = m.transform().lossyScale();
-  if (spec.hull) {
+  if (params.hull) {
     if (!m.convex) log::warning(where, ": a mesh on a body or used as a trigger must be convex; using its convex hull");
     return hullShape(m.vertices, scale);
   }
@@ -104,8 +104,8 @@ vec3 shapeScale(const Collider& c) {
   return c.kind() == ColliderKind::Mesh ? s : glm::abs(s);
 }
 
-ShapeSpec readSpec(const Collider& c, bool onBody, const vec3* knownScale) {
-  ShapeSpec s;
+ShapeParams readShapeParams(const Collider& c, bool onBody, const vec3* knownScale) {
+  ShapeParams s;
   s.kind = c.kind();
   s.scale = knownScale ? *knownScale : shapeScale(c);
   s.trigger = c.isTrigger && c.kind() != ColliderKind::Controller;
@@ -136,41 +136,41 @@ ShapeSpec readSpec(const Collider& c, bool onBody, const vec3* knownScale) {
   return s;
 }
 
-BuiltShape buildShape(const Collider& c, const ShapeSpec& spec) {
-  switch (spec.kind) {
+BuiltShape buildShape(const Collider& c, const ShapeParams& params) {
+  switch (params.kind) {
     case ColliderKind::Box: {
-      vec3 size{sane(spec.dims.x, c, "size.x"), sane(spec.dims.y, c, "size.y"), sane(spec.dims.z, c, "size.z")};
-      btVector3 half = bt(size * spec.scale * 0.5f);
+      vec3 size{sane(params.dims.x, c, "size.x"), sane(params.dims.y, c, "size.y"), sane(params.dims.z, c, "size.z")};
+      btVector3 half = bt(size * params.scale * 0.5f);
       BuiltShape out;
       out.shape = std::make_unique<btBoxShape>(half);
       out.containment = {Containment::Kind::Box, half, 0, 0, 1};
       return out;
     }
     case ColliderKind::Sphere: {
-      float r = sane(spec.dims.x, c, "radius") * std::max({spec.scale.x, spec.scale.y, spec.scale.z});
+      float r = sane(params.dims.x, c, "radius") * std::max({params.scale.x, params.scale.y, params.scale.z});
       BuiltShape out;
       out.shape = std::make_unique<btSphereShape>(r);
       out.containment = {Containment::Kind::Sphere, {}, r, 0, 1};
       return out;
     }
     case ColliderKind::Capsule: {
-      int axis = saneAxis(int(spec.dims.z), c);
-      float r = sane(spec.dims.x, c, "radius") * acrossAxis(spec.scale, axis);
-      float h = sane(spec.dims.y, c, "height") * spec.scale[axis];
+      int axis = saneAxis(int(params.dims.z), c);
+      float r = sane(params.dims.x, c, "radius") * acrossAxis(params.scale, axis);
+      float h = sane(params.dims.y, c, "height") * params.scale[axis];
       return capsuleShape(r, h, axis);
     }
     case ColliderKind::Controller: {
-      CapsuleSize size = controllerCapsule(spec);
+      CapsuleSize size = controllerCapsule(params);
       return capsuleShape(size.radius, size.segment + 2 * size.radius, 1);
     }
-    case ColliderKind::Mesh: return meshShape(static_cast<const MeshCollider&>(c), spec);
+    case ColliderKind::Mesh: return meshShape(static_cast<const MeshCollider&>(c), params);
   }
   return {};
 }
 
-CapsuleSize controllerCapsule(const ShapeSpec& spec) {
-  float r = std::max(spec.dims.x, kSmallest) * acrossAxis(spec.scale, 1);
-  float h = std::max(spec.dims.y, kSmallest) * spec.scale.y;
+CapsuleSize controllerCapsule(const ShapeParams& params) {
+  float r = std::max(params.dims.x, kSmallest) * acrossAxis(params.scale, 1);
+  float h = std::max(params.dims.y, kSmallest) * params.scale.y;
   return {r, std::max(0.0f, h - 2 * r)};
 }
 

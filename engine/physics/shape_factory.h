@@ -19,7 +19,7 @@
 namespace engine::detail {
 
 // What a shape was built from; when this changes, the shape is built again.
-struct ShapeSpec {
+struct ShapeParams {
   ColliderKind kind = ColliderKind::Box;
   vec3 dims{0.0f};     // box size; (radius, height, direction) for capsules and controllers; radius
   vec3 scale{1.0f};
@@ -29,12 +29,12 @@ struct ShapeSpec {
   const void* vertexData = nullptr;
   const void* indexData = nullptr;
   std::uint32_t edits = 0;
-  friend bool operator==(const ShapeSpec&, const ShapeSpec&) = default;
+  friend bool operator==(const ShapeParams&, const ShapeParams&) = default;
 };
 
 // The scale is looked up unless given: it changes only with a pose, so the per-step check of
 // the other fields passes the scale it already has.
-ShapeSpec readSpec(const Collider& collider, bool onBody, const vec3* knownScale = nullptr);
+ShapeParams readShapeParams(const Collider& collider, bool onBody, const vec3* knownScale = nullptr);
 // The scale a shape is built with (signed for meshes, so a mirrored mesh stays mirrored).
 vec3 shapeScale(const Collider& collider);
 
@@ -54,13 +54,13 @@ struct BuiltShape {
   Containment containment;
 };
 
-BuiltShape buildShape(const Collider& collider, const ShapeSpec& spec);
+BuiltShape buildShape(const Collider& collider, const ShapeParams& params);
 
 // The capsule of a controller: radius and inner segment in world units.
 struct CapsuleSize {
   float radius;
   float segment;
 };
-CapsuleSize controllerCapsule(const ShapeSpec& spec);
+CapsuleSize controllerCapsule(const ShapeParams& params);
 
 }  // namespace engine::detail
