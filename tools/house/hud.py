@@ -1,6 +1,6 @@
 """The house's on-screen controls, titles, name labels and hint texts. Everything the day cycle
 shows later starts hidden; game components attach to these objects by name."""
-from kit import canvas, group, image, label, obj, rect, text, ui_button, ui_image, ui_panel, ui_slider, ui_text
+from kit import CONTROLS_TEXT, canvas, group, image, label, obj, rect, text, ui_button, ui_image, ui_panel, ui_slider, ui_text
 
 BL, BR, TL, TR, C = (0, 0), (1, 0), (0, 1), (1, 1), (0.5, 0.5)
 DIM = (0.1, 0.1, 0.1, 0.6)
@@ -132,6 +132,7 @@ def options_menu():
         ui_button("BackToMenuButton", (0.5, 0.45), (0, 0), (360, 90), "Main menu"),
         ui_text("SensitivityLabel", (0.5, 0.3), (0, 0), (600, 50), "Look sensitivity", font=26),
         obj("SensitivitySlider", comps=[rect((0.5, 0.22), (0, 0), (600, 40))]),
+        ui_text("ControlsText", (0.5, 0.08), (0, 0), (1100, 90), CONTROLS_TEXT, font=20),
     ], active=False, col=(0, 0, 0, 0.75))
 
 

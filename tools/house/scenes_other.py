@@ -1,7 +1,7 @@
 """The scenes around the house: the start-up notice, the logo, the main menu and the end scene."""
 from hud import event_system
 from sounds import source
-from kit import (camera, canvas, group, label, light, obj, rect, renderer, solid, text, ui_button, ui_dropdown,
+from kit import (CONTROLS_TEXT, camera, canvas, group, label, light, obj, rect, renderer, solid, text, ui_button, ui_dropdown,
                  ui_image, ui_panel, ui_slider, ui_text, ui_toggle, visual)
 
 C = (0.5, 0.5)
@@ -73,7 +73,8 @@ def menu():
     help_menu = ui_panel("HelpMenu", [
         ui_text("HelpText", C, (0, 40), (1000, 420),
                 "Find the items, open every lock of the front door or mend the car, and get out before the "
-                "days run out. Hide under beds and in coffins when she comes. Noise calls her.", font=28),
+                "days run out. Hide under beds and in coffins when she comes. Noise calls her.\n\n"
+                + CONTROLS_TEXT, font=28),
         ui_button("HelpBackButton", (0.5, 0.15), (0, 0), (240, 80), "Back"),
     ], active=False, col=(0, 0, 0, 0.85))
     gdpr = ui_panel("GDPRmenu", [
