@@ -53,6 +53,8 @@ class Component : public std::enable_shared_from_this<Component> {
   virtual void onTriggerStay(Collider&) {}
   virtual void onTriggerExit(Collider&) {}
   virtual void onControllerHit(const ControllerHit&) {}
+  // A particle of a system on this object reached `other` (once per physics step per object).
+  virtual void onParticleCollision(Object&) {}
   virtual void onGUI() { noGui_ = true; }
 
   bool enabled() const { return enabled_; }

@@ -11,6 +11,7 @@
 #include "engine/input/input_system.h"
 #include "engine/nav/navigation_system.h"
 #include "engine/nav/register_nav.h"
+#include "engine/particles/particle_system.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/render_components.h"
 #include "engine/render/render_system.h"
@@ -38,6 +39,7 @@ void registerEngineComponents() {
   registerAudioComponents(r);
   registerInputComponents(r);
   registerUiComponents(r);
+  registerParticleComponents(r);
   // Each subsystem adds its own registration call here.
 }
 
@@ -51,6 +53,7 @@ void installEngine(World& world, const EngineOptions& options) {
   world.addSystem<AnimationSystem>();
   world.addSystem<NavigationSystem>();  // ahead of physics: agents move before trigger checks
   world.addSystem<PhysicsWorld>();
+  world.addSystem<ParticleCollisions>();  // after physics: sprays see where things are now
   world.addSystem<AudioSystem>(
       world, AudioOptions{options.contentDir.empty() ? defaultContentDir() : options.contentDir, options.headless});
   world.addSystem<RenderSystem>();
