@@ -2,6 +2,7 @@
 
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
+#include "game/interaction/register_interaction.h"
 #include "game/player/register_player.h"
 #include "game/pursuer/register_pursuer.h"
 #include "game/state/register_state.h"
@@ -13,6 +14,7 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registerStateComponents(registry);
   registerPursuerComponents(registry);
   registerPlayerComponents(registry);
+  registerInteractionComponents(registry);
 }
 
 void installGame(engine::World&) { registerGameComponents(engine::componentRegistry()); }
