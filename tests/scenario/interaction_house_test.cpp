@@ -1,0 +1,141 @@
+// Held items in the real house, once the opening has handed over control: looking at an item of
+// the day's layout offers the hand, the hand takes it, the drop button puts it down in front of
+// the player, and a second item takes the first one's place in the hand.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/scene.h"
+#include "game/interaction/look_dispatch.h"
+#include "game/interaction/pick_up.h"
+#include "game/player/camera_follow_example.h"
+#include "tests/scenario/player_house.h"
+
+namespace {
+
+using player_scenario::PlayerHouse;
+using engine::vec3;
+
+constexpr const char* kHand = "Player/CameraShakeAnim/Main Camera/HandHolder";
+
+struct House : PlayerHouse {
+  game::PickUp* pick = nullptr;
+  engine::Object* seeRay = nullptr;
+
+  House() {
+    pick = tw.scene().findPath(kHand)->getComponent<game::PickUp>();
+    seeRay = tw.scene().findPath("Player/CameraShakeAnim/Main Camera/SeeRay");
+  }
+
+  // The items lying in the day's layout.
+  std::vector<engine::Object*> layoutItems() {
+    std::vector<engine::Object*> out;
+    for (engine::Object* layout : tw.scene().findPath("ItemLayouts")->children())
+      if (layout->activeInHierarchy())
+        for (engine::Object* item : layout->children())
+          if (item->activeInHierarchy()) out.push_back(item);
+    return out;
+  }
+
+  // Stands the player a step from `item` and looks at it; true once the look loop recognises it.
+  bool lookAt(engine::Object* item) {
+    const vec3 p = item->transform().position();
+    const std::string handler(game::lookEntryFor(item->tag()).handler);
+    for (float distance : {1.4f, 2.0f}) {
+      for (int side = 0; side < 8; ++side) {
+        const float a = glm::radians(45.0f * float(side));
+        const vec3 feet{p.x - std::sin(a) * distance, floorUnder(p), p.z - std::cos(a) * distance};
+        place(feet, glm::degrees(a));
+        const vec3 eye = seeRay->transform().position();
+        const float flat = std::hypot(p.x - eye.x, p.z - eye.z);
+        look->rotationx = -glm::degrees(std::atan2(eye.y - p.y, flat));
+        frames(8);
+        if (pick->lastHandler() == handler) return true;
+      }
+    }
+    return false;
+  }
+
+  // Items lie just above their floor.
+  static float floorUnder(vec3 itemCentre) { return std::floor(itemCentre.y / 3.6f + 0.01f) * 3.6f; }
+};
+
+engine::Object* modelOf(House& h, const char* model) {
+  return h.tw.scene().findPath(std::string(kHand) + "/" + model);
+}
+
+const game::HeldItemKind& kindOf(engine::Object* item) {
+  for (const auto& k : game::kHeldItems)
+    if (item->tag() == k.tag) return k;
+  throw std::runtime_error("not a held item: " + item->tag());
+}
+
+}  // namespace
+
+TEST(InteractionHouse, AnItemOfTheDaysLayoutIsTakenAndDroppedInFrontOfThePlayer) {
+  House h;
+  ASSERT_NE(h.pick, nullptr) << "PickUp is on the hand holder";
+  auto items = h.layoutItems();
+  ASSERT_FALSE(items.empty()) << "the morning switched a layout on";
+  engine::Object* item = items.front();
+  const game::HeldItemKind& kind = kindOf(item);
+  engine::Ref<engine::Object> onFloor(item);
+
+  ASSERT_TRUE(h.lookAt(item)) << item->name() << " (" << item->tag() << ") is never recognised";
+  engine::Object* button = h.tw.scene().findPath("Canvas/Controls/PickUpButton");
+  EXPECT_TRUE(button->activeInHierarchy()) << "the hand button shows";
+  EXPECT_TRUE(h.tw.scene().findPath("Canvas/Controls/MittenRing")->activeInHierarchy());
+  if (kind.nameText)
+    EXPECT_TRUE(h.tw.scene().findPath(std::string("Canvas/NameTexts/") + kind.nameText)->activeInHierarchy());
+
+  h.tw.tap("Canvas/Controls/PickUpButton");
+  h.frames(8);
+  EXPECT_TRUE(onFloor.missing()) << "the item is gone from the floor";
+  EXPECT_TRUE(h.pick->have(kind.model));
+  EXPECT_TRUE(modelOf(h, kind.model)->activeInHierarchy()) << "its hand model shows";
+  EXPECT_TRUE(h.tw.scene().findPath("Canvas/Controls/DropButton")->activeInHierarchy());
+
+  const vec3 dropAt = h.tw.scene().findPath("Player/CameraShakeAnim/Main Camera/DropPoint")->transform().position();
+  h.tw.tap("Canvas/Controls/DropButton");
+  h.frames(8);
+  EXPECT_FALSE(h.pick->have(kind.model));
+  EXPECT_FALSE(modelOf(h, kind.model)->activeInHierarchy());
+  EXPECT_FALSE(h.pick->dropObject);
+  engine::Object* copy = h.tw.scene().find(game::templateFieldName(kind) + "(Clone)");
+  ASSERT_NE(copy, nullptr) << "a copy lies at the drop point";
+  EXPECT_EQ(copy->tag(), kind.tag) << "it can be picked up again";
+  EXPECT_LT(glm::distance(copy->transform().position(), dropAt), 1.5f);
+  for (const auto& held : h.pick->items) EXPECT_FALSE(held.have) << "the hand is empty";
+}
+
+TEST(InteractionHouse, ASecondItemTakesTheFirstOnesPlaceInTheHand) {
+  House h;
+  auto items = h.layoutItems();
+  ASSERT_GE(items.size(), 2u);
+  engine::Object* first = items[0];
+  engine::Object* second = items[1];
+  const game::HeldItemKind& a = kindOf(first);
+  const game::HeldItemKind& b = kindOf(second);
+
+  ASSERT_TRUE(h.lookAt(first));
+  h.tw.tap("Canvas/Controls/PickUpButton");
+  h.frames(8);
+  ASSERT_TRUE(h.pick->have(a.model));
+
+  ASSERT_TRUE(h.lookAt(second)) << second->name() << " is never recognised";
+  h.tw.tap("Canvas/Controls/PickUpButton");
+  h.frames(8);
+  EXPECT_TRUE(h.pick->have(b.model));
+  EXPECT_TRUE(modelOf(h, b.model)->activeInHierarchy());
+  EXPECT_FALSE(h.pick->have(a.model)) << "one item at a time";
+  EXPECT_FALSE(modelOf(h, a.model)->activeInHierarchy());
+  int held = 0;
+  for (const auto& item : h.pick->items) held += item.have ? 1 : 0;
+  EXPECT_EQ(held, 1);
+  engine::Object* copy = h.tw.scene().find(game::templateFieldName(a) + "(Clone)");
+  ASSERT_NE(copy, nullptr) << "the first item was put down";
+  EXPECT_EQ(copy->tag(), a.tag);
+}
