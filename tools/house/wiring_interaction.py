@@ -62,6 +62,12 @@ def wire_house(scene):
     hand = find(objects, HAND)
     add(hand, "AudioSource", playOnAwake=False)
     add(hand, "PickUp", **pick_up())
+    # The hand models draw after the house, so a wall close by never cuts through them.
+    add(hand, "InvinsibleObj")
+    # The counters; what counts books and keys comes with the library and the key mechanisms.
+    controller = find(objects, "GameController")
+    add(controller, "CountBooks", bookText="Canvas/Messages/BooksText")
+    add(controller, "CountKeys", keyCounterParent="Canvas/Messages/KeysText")
     for kind, button in BUTTONS:
         path = CONTROLS + "/" + button
         add(find(objects, path), kind, handHolder=HAND, btn1=path)
