@@ -12,6 +12,7 @@
 #include "game/interaction/look_dispatch.h"
 #include "game/interaction/pick_up.h"
 #include "game/player/camera_follow_example.h"
+#include "game/state/player_caught.h"
 #include "tests/scenario/player_house.h"
 
 namespace {
@@ -138,4 +139,30 @@ TEST(InteractionHouse, ASecondItemTakesTheFirstOnesPlaceInTheHand) {
   engine::Object* copy = h.tw.scene().find(game::templateFieldName(a) + "(Clone)");
   ASSERT_NE(copy, nullptr) << "the first item was put down";
   EXPECT_EQ(copy->tag(), a.tag);
+}
+
+TEST(InteractionHouse, APlayerKilledByAFallDropsWhatHeHoldsAndTheNextDayFreesTheHand) {
+  House h;
+  engine::Object* item = h.layoutItems().at(0);
+  const game::HeldItemKind& kind = kindOf(item);
+  ASSERT_TRUE(h.lookAt(item));
+  h.tw.tap("Canvas/Controls/PickUpButton");
+  h.frames(8);
+  ASSERT_TRUE(h.pick->have(kind.model));
+
+  auto* caught = h.player->getComponent<game::playerCaught>();
+  ASSERT_NE(caught, nullptr);
+  caught->startFallingDead();  // every capture begins by freezing the player and dropping the item
+  h.frames(10);
+  EXPECT_TRUE(h.pick->playerTaken) << "the capture reaches PickUp on the hand holder";
+  EXPECT_FALSE(h.pick->have(kind.model)) << "the item went down";
+  EXPECT_FALSE(modelOf(h, kind.model)->activeInHierarchy());
+  EXPECT_NE(h.tw.scene().find(game::templateFieldName(kind) + "(Clone)"), nullptr);
+  EXPECT_FALSE(h.pick->dropObject);
+  EXPECT_FALSE(h.tw.scene().findPath("Canvas/Controls/PickUpButton")->activeInHierarchy());
+
+  // The day end hands the look back.
+  for (int i = 0; i < 60 * 40 && h.pick->playerTaken; ++i) h.frames(1);
+  EXPECT_FALSE(h.pick->playerTaken);
+  EXPECT_FALSE(h.pick->dropObject);
 }
