@@ -98,6 +98,8 @@ TEST(InteractionHouse, AnItemOfTheDaysLayoutIsTakenAndDroppedInFrontOfThePlayer)
   EXPECT_TRUE(h.pick->have(kind.model));
   EXPECT_TRUE(modelOf(h, kind.model)->activeInHierarchy()) << "its hand model shows";
   EXPECT_TRUE(h.tw.scene().findPath("Canvas/Controls/DropButton")->activeInHierarchy());
+  EXPECT_FALSE(button->activeInHierarchy()) << "nothing to take where the item lay";
+  EXPECT_FALSE(h.tw.scene().findPath("Canvas/Controls/MittenRing")->activeInHierarchy());
 
   const vec3 dropAt = h.tw.scene().findPath("Player/CameraShakeAnim/Main Camera/DropPoint")->transform().position();
   h.tw.tap("Canvas/Controls/DropButton");
@@ -165,4 +167,16 @@ TEST(InteractionHouse, APlayerKilledByAFallDropsWhatHeHoldsAndTheNextDayFreesThe
   for (int i = 0; i < 60 * 40 && h.pick->playerTaken; ++i) h.frames(1);
   EXPECT_FALSE(h.pick->playerTaken);
   EXPECT_FALSE(h.pick->dropObject);
+}
+
+TEST(InteractionHouse, EveryItemOfTheDaysLayoutCanBeTaken) {
+  House h;
+  for (engine::Object* item : h.layoutItems()) {
+    const std::string name = item->name();
+    const game::HeldItemKind& kind = kindOf(item);
+    ASSERT_TRUE(h.lookAt(item)) << name << " (" << kind.tag << ") is never recognised";
+    h.tw.tap("Canvas/Controls/PickUpButton");
+    h.frames(8);
+    EXPECT_TRUE(h.pick->have(kind.model)) << name;
+  }
 }
