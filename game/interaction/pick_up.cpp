@@ -96,6 +96,16 @@ void PickUp::OtherDo4() {
   for (const auto& hint : hintTexts) show(hint, false);
 }
 
+void PickUp::showHint(std::string_view name) {
+  auto shown = hintTextIndex(name);
+  if (!shown) throw engine::MissingReference("no hint " + std::string(name));
+  textTimer = 0;
+  show(hintTexts[*shown], true);
+  textTimerOnOff = true;
+  for (std::size_t i = 0; i < hintTexts.size(); ++i)
+    if (i != *shown) show(hintTexts[i], false);
+}
+
 void PickUp::placePlank() {
   Held& plank = items[*heldItemIndex("planka")];
   plankaHighlighted = false;

@@ -79,6 +79,8 @@ class PickUp final : public engine::Component {
   void OtherDo2() { OtherDo1(); }
   void OtherDo3();
   void OtherDo4();
+  // The usual way a handler reports what is missing: the hint `name` alone, its clock from 0.
+  void showHint(std::string_view name);
 
   // The have flag of the hand model `model` ("battery", "hammare"...); throws on an unknown one.
   bool& have(std::string_view model);

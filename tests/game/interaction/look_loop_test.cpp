@@ -148,6 +148,20 @@ TEST(LookLoop, HintsEndOnceTheirClockPassesThreeSeconds) {
   EXPECT_EQ(rig.pick->textTimer, 0.0f);
 }
 
+TEST(LookLoop, AHintShowsAloneAndRunsItsClockFromZero) {
+  LookRig rig;
+  engine::Object* old = rig.hintText("NeedhammerText");
+  old->setActive(true);
+  rig.pick->textTimer = 2.5f;
+  rig.pick->showHint("NeedscrewdriverText");
+  EXPECT_TRUE(rig.hintText("NeedscrewdriverText")->activeSelf());
+  EXPECT_FALSE(old->activeSelf());
+  EXPECT_TRUE(rig.pick->textTimerOnOff);
+  EXPECT_EQ(rig.pick->textTimer, 0.0f);
+  rig.passes(5);
+  EXPECT_TRUE(rig.hintText("NeedscrewdriverText")->activeSelf()) << "a few passes are far from 3 s";
+}
+
 TEST(LookLoop, PlacesThePlankOnlyWhileTheGhostIsHighlighted) {
   LookRig rig;
   engine::Object* ghost = rig.tw.create("GhostPlank");
