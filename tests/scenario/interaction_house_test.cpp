@@ -89,8 +89,9 @@ TEST(InteractionHouse, AnItemOfTheDaysLayoutIsTakenAndDroppedInFrontOfThePlayer)
   engine::Object* button = h.tw.scene().findPath("Canvas/Controls/PickUpButton");
   EXPECT_TRUE(button->activeInHierarchy()) << "the hand button shows";
   EXPECT_TRUE(h.tw.scene().findPath("Canvas/Controls/MittenRing")->activeInHierarchy());
-  if (kind.nameText)
+  if (kind.nameText) {
     EXPECT_TRUE(h.tw.scene().findPath(std::string("Canvas/NameTexts/") + kind.nameText)->activeInHierarchy());
+  }
 
   h.tw.tap("Canvas/Controls/PickUpButton");
   h.frames(8);
