@@ -134,6 +134,18 @@ TEST(LookLoop, ADisabledLoopStaysStoppedWhenEnabledAgain) {
   EXPECT_EQ(rig.pick->textTimer, 0.0f);
 }
 
+TEST(LookLoop, AMissingObjectEndsOnlyThatPass) {
+  LookRig rig;
+  rig.ahead("Hammer", "hammer", 2.0f);
+  rig.tw.scene().destroy(rig.pickUpButton);
+  rig.passes(3);
+  engine::Object* button = rig.tw.create("NewPickUpButton");
+  button->setActive(false);
+  rig.pick->pickUpButton = button;
+  rig.passes(1);
+  EXPECT_TRUE(button->activeSelf()) << "the loop is still running";
+}
+
 TEST(LookLoop, HintsEndOnceTheirClockPassesThreeSeconds) {
   LookRig rig;
   engine::Object* hint = rig.hintText("NeedhammerText");
