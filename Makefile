@@ -20,10 +20,13 @@ play: build
 	./$(BUILD_DIR)/app/lockedhouse $(GAME_ARGS)
 
 # Without a display, the GL tests run on a virtual one (they skip only when there is none at all).
-XVFB := $(if $(DISPLAY),,$(shell command -v xvfb-run >/dev/null 2>&1 && echo 'xvfb-run -a -s "-screen 0 1280x720x24"'))
+# Decided when the recipe runs, after `deps` may have just installed xvfb-run.
+XVFB_RUN := xvfb-run -a -s "-screen 0 1280x720x24"
+CTEST := ctest --preset $(PRESET) -j $(JOBS)
 
 test: build
-	$(XVFB) ctest --preset $(PRESET) -j $(JOBS)
+	@if [ -z "$$DISPLAY" ] && command -v xvfb-run >/dev/null 2>&1; then wrap='$(XVFB_RUN)'; else wrap=; fi; \
+	  echo "$$wrap $(CTEST)"; eval "$$wrap $(CTEST)"
 
 bench: build
 	./$(BUILD_DIR)/bench/lockedhouse_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true

@@ -1,5 +1,6 @@
 // Draws small scenes through the real GL backend and reads the pixels back. Needs a display
-// (run under xvfb-run); without one every test here is skipped.
+// (run under xvfb-run); without one every test here is skipped, and fails when CI is set.
+#include <cstdlib>
 #include <cstdint>
 #include <memory>
 
@@ -41,7 +42,11 @@ class GlSmoke : public ::testing::Test {
     window_.reset();
   }
   void SetUp() override {
-    if (!window_) GTEST_SKIP() << "no display: run under xvfb-run to draw through GL";
+    if (!window_) {
+      // CI always has a virtual display; a missing one there is a broken set-up, not a skip.
+      if (std::getenv("CI")) FAIL() << "no display under CI: the GL tests must run (is xvfb-run installed?)";
+      GTEST_SKIP() << "no display: run under xvfb-run to draw through GL";
+    }
     render_ = tw_.world().system<engine::RenderSystem>();
     render_->setQualityLevel(2);
     camera_ = tw_.add<engine::Camera>("Cam");
