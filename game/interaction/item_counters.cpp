@@ -4,7 +4,7 @@
 
 #include "engine/core/fields.h"
 #include "engine/ui/text.h"
-#include "game/state/scene_access.h"
+#include "game/common/scene_access.h"
 
 namespace game {
 

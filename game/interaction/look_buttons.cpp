@@ -2,8 +2,8 @@
 
 #include "engine/core/fields.h"
 #include "engine/ui/button.h"
+#include "game/common/scene_access.h"
 #include "game/interaction/pick_up.h"
-#include "game/state/scene_access.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 #include "engine/anim/animation.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/physics_world.h"
+#include "game/common/scene_access.h"
 #include "game/interaction/pick_up.h"
-#include "game/state/scene_access.h"
 
 namespace game {
 

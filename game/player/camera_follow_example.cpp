@@ -5,9 +5,9 @@
 #include "engine/core/fields.h"
 #include "engine/core/time.h"
 #include "engine/input/touch_pad.h"
+#include "game/common/game_settings.h"
+#include "game/common/scene_access.h"
 #include "game/player/sensitivity.h"
-#include "game/state/game_settings.h"
-#include "game/state/scene_access.h"
 
 namespace game {
 

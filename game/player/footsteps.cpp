@@ -4,9 +4,9 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/fields.h"
 #include "engine/core/random.h"
+#include "game/common/game_settings.h"
+#include "game/common/scene_access.h"
 #include "game/player/head_bob.h"
-#include "game/state/game_settings.h"
-#include "game/state/scene_access.h"
 
 namespace game {
 

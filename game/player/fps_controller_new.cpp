@@ -8,6 +8,8 @@
 #include "engine/input/input_system.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics_world.h"
+#include "game/common/fall_death_handler.h"
+#include "game/common/scene_access.h"
 #include "game/player/footsteps.h"
 #include "game/player/head_bob.h"
 #include "game/player/joystick.h"
@@ -15,8 +17,6 @@
 #include "game/player/tilt.h"
 #include "game/pursuer/enemy_ai_morga.h"
 #include "game/pursuer/sound_effects.h"
-#include "game/state/player_caught.h"
-#include "game/state/scene_access.h"
 
 namespace game {
 
@@ -155,7 +155,7 @@ void FPSControllerNEW::fallDeath() {
   auto& pursuer = componentOn<EnemyAIMorga>(morga);
   pursuer.playerGetCaught = true;
   pursuer.playerFallDeath = true;
-  componentOn<playerCaught>(Player).startFallingDead();
+  componentOn<FallDeathHandler>(Player).startFallingDead();
   forwardSpeed = 0;
   backwardSpeed = 0;
   sidestepSpeed = 0;

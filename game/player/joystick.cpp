@@ -10,8 +10,8 @@
 #include "engine/input/input_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "game/common/scene_access.h"
 #include "game/player/footsteps.h"
-#include "game/state/scene_access.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 #include "engine/core/scene.h"
 #include "engine/input/input_system.h"
 #include "engine/ui/gui.h"
-#include "game/state/game_settings.h"
-#include "game/state/scene_access.h"
+#include "game/common/game_settings.h"
+#include "game/common/scene_access.h"
 
 namespace game {
 

@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
+#include "game/common/scene_access.h"
 #include "game/player/camera_follow_example.h"
 #include "game/player/fps_controller_new.h"
 #include "game/pursuer/enemy_ai_morga.h"
@@ -14,7 +15,6 @@
 #include "game/state/background_sound.h"
 #include "game/state/player_caught.h"
 #include "game/state/reset_day.h"
-#include "game/state/scene_access.h"
 #include "game/state/start_new_day.h"
 
 namespace game {

@@ -3,11 +3,11 @@
 #include <optional>
 
 #include "engine/core/fields.h"
-#include "engine/core/time.h"
 #include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "game/common/game_settings.h"
+#include "game/common/scene_access.h"
 #include "game/pursuer/enemy_ai_morga.h"
-#include "game/state/game_settings.h"
-#include "game/state/scene_access.h"
 
 namespace game {
 

@@ -3,14 +3,14 @@
 #include "engine/core/time.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/image.h"
+#include "game/common/game_settings.h"
+#include "game/common/scene_access.h"
 #include "game/player/footsteps.h"
 #include "game/player/fps_controller_new.h"
 #include "game/pursuer/enemy_ai_morga.h"
 #include "game/pursuer/enemy_eye.h"
 #include "game/state/background_sound.h"
-#include "game/state/game_settings.h"
 #include "game/state/player_dead.h"
-#include "game/state/scene_access.h"
 #include "game/state/start_new_day.h"
 
 namespace game {

@@ -5,13 +5,13 @@
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
+#include "game/common/scene_access.h"
 #include "game/player/camera_follow_example.h"
 #include "game/player/footsteps.h"
 #include "game/player/fps_controller_new.h"
 #include "game/pursuer/enemy_ai_morga.h"
 #include "game/state/end_day.h"
 #include "game/state/morga_restart.h"
-#include "game/state/scene_access.h"
 
 namespace game {
 

@@ -6,19 +6,19 @@
 
 #include "engine/anim/animation.h"
 #include "engine/core/fields.h"
-#include "engine/core/time.h"
 #include "engine/core/random.h"
+#include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/common/game_settings.h"
+#include "game/common/scene_access.h"
 #include "game/pursuer/enemy_ai_morga.h"
 #include "game/state/background_sound.h"
-#include "game/state/game_settings.h"
 #include "game/state/morga_gone_text.h"
-#include "game/state/scene_access.h"
 #include "game/state/sound_effects_player_in_bed.h"
 
 namespace game {

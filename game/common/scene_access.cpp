@@ -1,4 +1,4 @@
-#include "game/state/scene_access.h"
+#include "game/common/scene_access.h"
 
 #include <algorithm>
 
