@@ -7,14 +7,6 @@ namespace engine {
 
 namespace {
 
-// Floats need no references resolved; anything asking for one is a bug.
-class NoReferences final : public FieldContext {
- public:
-  void resolveObject(const std::string&, std::function<void(Object*)>) override {
-    throw FieldError("a float field cannot hold a reference");
-  }
-};
-
 class FloatFieldVisitor final : public Fields {
  public:
   FloatFieldVisitor(const std::string& name, const float* toWrite) : name_(name), toWrite_(toWrite) {}
@@ -22,7 +14,7 @@ class FloatFieldVisitor final : public Fields {
     if (found || name_ != name || access.typeName() != "float") return;
     found = true;
     if (toWrite_) {
-      NoReferences ctx;
+      NoReferences ctx("a float field");
       access.set(json(*toWrite_), ctx);
     } else {
       value = access.get().get<float>();

@@ -1,6 +1,7 @@
 #include "engine/core/fields.h"
 
 #include "engine/core/component.h"
+#include "engine/core/scene.h"
 
 namespace engine {
 
@@ -119,6 +120,29 @@ std::vector<std::string> fieldNames(Component& c) {
   Names n;
   c.fields(n);
   return n.out;
+}
+
+void NoReferences::resolveObject(const std::string& path, std::function<void(Object*)>) {
+  throw FieldError(where_ + " cannot refer to objects ('" + path + "')");
+}
+
+void ImmediateReferences::resolveObject(const std::string& path, std::function<void(Object*)> assign) {
+  bool ambiguous = false;
+  Object* o = scene_.findPath(path, &ambiguous);
+  if (!o) throw FieldError(ambiguous ? "'" + path + "' names more than one object" : "no object '" + path + "'");
+  assign(o);
+}
+
+std::string numberedName(std::string_view base, std::size_t index, Numbering numbering) {
+  std::string name(base);
+  if (numbering == Numbering::FromOne) return name + std::to_string(index + 1);
+  return index == 0 ? name : name + "_" + std::to_string(index + 1);
+}
+
+std::vector<std::string> numberedNames(std::string_view base, std::size_t count, Numbering numbering) {
+  std::vector<std::string> names;
+  for (std::size_t i = 0; i < count; ++i) names.push_back(numberedName(base, i, numbering));
+  return names;
 }
 
 }  // namespace engine

@@ -5,10 +5,16 @@
 //
 // and that one list serves the scene loader (JSON in), the field probe and tests (JSON out,
 // set by name), and cloning. Scenes may also call listed methods: f.method("step", [this]{ step(); }).
+// Where the scene's name is the member's name, LH_FIELD(f, daysCounter) and LH_METHOD(f, step)
+// write it once; numberedFields lists an array under numbered names (MorgaStartPos1..4).
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -35,6 +41,30 @@ class FieldContext {
  public:
   virtual ~FieldContext() = default;
   virtual void resolveObject(const std::string& path, std::function<void(Object*)> assign) = 0;
+};
+
+// For values that hold no references (numbers, flags, names, settings): a reference asked for
+// is a FieldError naming `where`.
+class NoReferences final : public FieldContext {
+ public:
+  explicit NoReferences(std::string where = "this value") : where_(std::move(where)) {}
+  void resolveObject(const std::string& path, std::function<void(Object*)>) override;
+
+ private:
+  std::string where_;
+};
+
+class Scene;
+
+// Resolves each path at once in `scene` (the probe, tests): a path that names no object, or
+// more than one, is a FieldError.
+class ImmediateReferences final : public FieldContext {
+ public:
+  explicit ImmediateReferences(const Scene& scene) : scene_(scene) {}
+  void resolveObject(const std::string& path, std::function<void(Object*)> assign) override;
+
+ private:
+  const Scene& scene_;
 };
 
 class FieldAccess {
@@ -67,6 +97,10 @@ class Fields {
  private:
   Mode mode_;
 };
+
+// The field or method whose scene name is the member's own name, written once.
+#define LH_FIELD(f, member) (f)(#member, member)
+#define LH_METHOD(f, name) (f).method(#name, [this] { name(); })
 
 // ---- codecs -------------------------------------------------------------------------------
 
@@ -262,6 +296,34 @@ json getField(Component& c, const std::string& field);
 void setField(Component& c, const std::string& field, const json& value, FieldContext& ctx);
 // Names of all listed fields, in listing order.
 std::vector<std::string> fieldNames(Component& c);
+
+// ---- numbered families --------------------------------------------------------------------
+
+// How a family numbers its members (index from 0):
+//   FromOne    base1, base2 .. baseN       (MorgaStartPos1..MorgaStartPos4)
+//   BareFirst  base, base_2 .. base_N      (the item layouts OP1, OP1_2..OP1_7)
+enum class Numbering { FromOne, BareFirst };
+std::string numberedName(std::string_view base, std::size_t index, Numbering numbering = Numbering::FromOne);
+std::vector<std::string> numberedNames(std::string_view base, std::size_t count,
+                                       Numbering numbering = Numbering::FromOne);
+
+// A string literal as a template argument: the family's base name.
+template <std::size_t N>
+struct FieldBase {
+  constexpr FieldBase(const char (&s)[N]) {
+    for (std::size_t i = 0; i < N; ++i) text[i] = s[i];
+  }
+  char text[N];
+};
+
+// Lists members[0 .. count) under the family's names, made once per family:
+//   numberedFields<"MorgaStartPos">(f, MorgaStartPos);
+template <FieldBase Base, Numbering Style = Numbering::FromOne, class T, std::size_t N>
+void numberedFields(Fields& f, std::array<T, N>& members, std::size_t count = N) {
+  static const std::vector<std::string> names = numberedNames(Base.text, N, Style);
+  if (count > N) throw FieldError(std::string("family ") + Base.text + " has " + std::to_string(N) + " members");
+  for (std::size_t i = 0; i < count; ++i) f(names[i].c_str(), members[i]);
+}
 
 }  // namespace engine
 

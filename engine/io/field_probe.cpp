@@ -20,20 +20,6 @@ ProbePath parseProbePath(const std::string& text) {
 
 namespace {
 
-class ImmediateRefs final : public FieldContext {
- public:
-  explicit ImmediateRefs(Scene& s) : scene_(s) {}
-  void resolveObject(const std::string& path, std::function<void(Object*)> assign) override {
-    bool ambiguous = false;
-    Object* o = scene_.findPath(path, &ambiguous);
-    if (!o) throw FieldError(ambiguous ? "'" + path + "' names more than one object" : "no object '" + path + "'");
-    assign(o);
-  }
-
- private:
-  Scene& scene_;
-};
-
 json vecJson(vec3 v) { return json::array({v.x, v.y, v.z}); }
 
 Object* target(World& world, const ProbePath& p) { return world.scene().findPath(p.objectPath); }
@@ -78,7 +64,7 @@ std::optional<json> readProbe(World& world, const ProbePath& p) {
 void writeProbe(World& world, const ProbePath& p, const json& value) {
   Object* o = target(world, p);
   if (!o) throw ProbeError("'" + p.text + "': no object '" + p.objectPath + "'");
-  ImmediateRefs refs(world.scene());
+  ImmediateReferences refs(world.scene());
   try {
     if (p.component == "Transform" || p.component == "Object") {
       if (p.field == "position") { vec3 v; FieldCodec<vec3>::fromJson(value, v, refs); o->transform().setPosition(v); return; }

@@ -11,13 +11,6 @@ namespace engine {
 
 namespace {
 
-// Scene settings have no context for references; none of them holds one.
-struct NoReferences final : FieldContext {
-  void resolveObject(const std::string& path, std::function<void(Object*)>) override {
-    throw FieldError("render settings cannot refer to objects ('" + path + "')");
-  }
-};
-
 template <class T>
 void readKey(const json& j, const char* key, T& out, FieldContext& ctx) {
   try {
@@ -55,7 +48,7 @@ Camera* RenderSystem::displayedCamera(const Scene& scene) const {
 }
 
 void RenderSystem::applySceneSettings(const json& render) {
-  NoReferences ctx;
+  NoReferences ctx("render settings");  // none of them holds a reference
   requireKnownKeys(render, {"ambientColor", "fog"}, "render");
   if (render.contains("ambientColor")) readKey(render["ambientColor"], "render.ambientColor", ambientColor, ctx);
   if (!render.contains("fog")) return;

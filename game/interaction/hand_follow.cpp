@@ -17,9 +17,9 @@ void handObjectMoves::update() {
 }
 
 void handObjectMoves::fields(engine::Fields& f) {
-  f("vectOffset", vectOffset);
-  f("goFollow", goFollow);
-  f("speed", speed);
+  LH_FIELD(f, vectOffset);
+  LH_FIELD(f, goFollow);
+  LH_FIELD(f, speed);
 }
 
 void InvinsibleObj::start() {

@@ -90,4 +90,45 @@ inline constexpr std::array<const char*, 30> kHintTexts{
 std::optional<std::size_t> nameTextIndex(std::string_view name);
 std::optional<std::size_t> hintTextIndex(std::string_view name);
 
+// The tables are sized by hand, and a row left out would be an empty one: check them here.
+namespace held_item_checks {
+template <class Names>
+constexpr bool allNamed(const Names& names) {
+  for (const char* n : names)
+    if (!n || !*n) return false;
+  return true;
+}
+template <class Names>
+constexpr bool contains(const Names& names, std::string_view name) {
+  for (std::string_view n : names)
+    if (n == name) return true;
+  return false;
+}
+constexpr bool rowsComplete() {
+  for (const HeldItemKind& k : kHeldItems)
+    if (!k.tag || !*k.tag || !k.model || !*k.model) return false;
+  return true;
+}
+// The hand models and the tags pick out one row each.
+constexpr bool rowsDistinct() {
+  for (std::size_t i = 0; i < kHeldItems.size(); ++i)
+    for (std::size_t j = i + 1; j < kHeldItems.size(); ++j)
+      if (std::string_view(kHeldItems[i].model) == kHeldItems[j].model ||
+          std::string_view(kHeldItems[i].tag) == kHeldItems[j].tag)
+        return false;
+  return true;
+}
+// A label an item shows must be one the clear routines know, or it would never be hidden.
+constexpr bool labelsKnown() {
+  for (const HeldItemKind& k : kHeldItems)
+    if (k.nameText && !contains(kNameTexts, k.nameText)) return false;
+  return true;
+}
+}  // namespace held_item_checks
+static_assert(held_item_checks::rowsComplete(), "a kHeldItems row is missing");
+static_assert(held_item_checks::rowsDistinct(), "two kHeldItems rows share a model or a tag");
+static_assert(held_item_checks::allNamed(kNameTexts), "a kNameTexts entry is missing");
+static_assert(held_item_checks::allNamed(kHintTexts), "a kHintTexts entry is missing");
+static_assert(held_item_checks::labelsKnown(), "a held item shows a label that is not in kNameTexts");
+
 }  // namespace game

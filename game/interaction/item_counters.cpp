@@ -4,7 +4,7 @@
 
 #include "engine/core/fields.h"
 #include "engine/ui/text.h"
-#include "game/state/scene_access.h"
+#include "game/common/scene_access.h"
 
 namespace game {
 
@@ -18,20 +18,20 @@ void CountBooks::update() {
 }
 
 void CountBooks::fields(engine::Fields& f) {
-  f("books", books);
-  f("bookText", bookText);
-  f("findAllBooks", findAllBooks);
-  f("allaBooksSkylt", allaBooksSkylt);
-  f.method("countUpBooks", [this] { countUpBooks(); });
+  LH_FIELD(f, books);
+  LH_FIELD(f, bookText);
+  LH_FIELD(f, findAllBooks);
+  LH_FIELD(f, allaBooksSkylt);
+  LH_METHOD(f, countUpBooks);
 }
 
 void CountKeys::update() { componentOn<engine::Text>(keyCounterParent).text = std::to_string(keys); }
 
 void CountKeys::fields(engine::Fields& f) {
-  f("keys", keys);
-  f("keyCounterParent", keyCounterParent);
-  f.method("countUpkeys", [this] { countUpkeys(); });
-  f.method("countDownkeys", [this] { countDownkeys(); });
+  LH_FIELD(f, keys);
+  LH_FIELD(f, keyCounterParent);
+  LH_METHOD(f, countUpkeys);
+  LH_METHOD(f, countDownkeys);
 }
 
 }  // namespace game

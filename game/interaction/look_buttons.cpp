@@ -2,8 +2,8 @@
 
 #include "engine/core/fields.h"
 #include "engine/ui/button.h"
+#include "game/common/scene_access.h"
 #include "game/interaction/pick_up.h"
-#include "game/state/scene_access.h"
 
 namespace game {
 
@@ -23,9 +23,9 @@ void LatchButton<Latch>::TaskOnClick() {
 
 template <bool PickUp::*Latch>
 void LatchButton<Latch>::fields(engine::Fields& f) {
-  f("handHolder", handHolder);
-  f("btn1", btn1);
-  f.method("TaskOnClick", [this] { TaskOnClick(); });
+  LH_FIELD(f, handHolder);
+  LH_FIELD(f, btn1);
+  LH_METHOD(f, TaskOnClick);
 }
 
 template class LatchButton<&PickUp::pickUp>;

@@ -28,6 +28,22 @@ constexpr std::array<std::string_view, 38> kTargets{
 
 constexpr std::array<std::string_view, 4> kClearing{"Untagged", "golv", "grus", "car"};
 
+// The lists are sized by hand: none may end in an empty tag, and every item the hand can hold
+// must be compared somewhere, or looking at it would do nothing.
+template <std::size_t N>
+constexpr bool allTagged(const std::array<std::string_view, N>& tags) {
+  for (std::string_view t : tags)
+    if (t.empty()) return false;
+  return true;
+}
+constexpr bool everyHeldItemCompared() {
+  for (const HeldItemKind& k : kHeldItems)
+    if (!held_item_checks::contains(kItemOrder, k.tag)) return false;
+  return true;
+}
+static_assert(allTagged(kItemOrder) && allTagged(kTargets) && allTagged(kClearing), "a look table has an empty row");
+static_assert(everyHeldItemCompared(), "a held item's tag is missing from kItemOrder");
+
 struct Table {
   std::vector<std::string> names;  // owns the handler names the rows point into
   std::vector<LookEntry> rows;

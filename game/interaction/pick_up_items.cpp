@@ -4,8 +4,10 @@
 #include "engine/anim/animation.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/physics_world.h"
+#include "game/common/scene_access.h"
 #include "game/interaction/pick_up.h"
-#include "game/state/scene_access.h"
+#include "game/pursuer/enemy_ai_morga.h"
+#include "game/pursuer/sound_effects.h"
 
 namespace game {
 
@@ -26,10 +28,6 @@ bool isShotgunPart(std::size_t i) {
 
 void playClip(const engine::Ref<engine::Object>& holder, std::string_view clip) {
   if (auto* anim = holder->getComponent<engine::Animation>()) anim->play(clip);
-}
-
-void callOn(const engine::Ref<engine::Object>& holder, std::string_view type, std::string_view method) {
-  if (engine::Component* c = holder->getComponent(type)) c->callMethod(method);
 }
 }  // namespace
 
@@ -77,13 +75,13 @@ void PickUp::pickUpExtras(std::size_t item) {
       playClip(oldShotgunAnim, "Load");
       show(shootButton, true);
       show(shootRay, true);
-      callOn(soundHolder, "soundEffects", "loadedPickup");
+      if (auto* sounds = optionalOn<soundEffects>(soundHolder)) sounds->loadedPickup();
     } else {
       playClip(oldShotgunAnim, "OpenEmpty");
       show(shootButton, false);
       show(shootRay, false);
       show(ammo, false);
-      callOn(soundHolder, "soundEffects", "emptyShotgun");
+      if (auto* sounds = optionalOn<soundEffects>(soundHolder)) sounds->emptyShotgun();
     }
   } else if (item == kSpray) {
     writeField(*sprayButton, "sprayPepper", "sprayTime", false);
@@ -100,7 +98,7 @@ void PickUp::afterFlagExtras(std::size_t item) {
       textTimerOnOff = true;
     }
   } else if (item == kTeddy) {
-    writeField(*Morga, "EnemyAIMorga", "playerHaveTeddy", true);
+    componentOn<EnemyAIMorga>(Morga).playerHaveTeddy = true;
   } else if (item == kCarKey) {
     writeField(*gameController, "checkTheCar", "playerHaveCarKey", true);
   } else if (item == kSpray) {
@@ -129,7 +127,7 @@ void PickUp::putDown(std::size_t item, engine::Object& point, bool isDrop) {
     placeObject = false;
     show(placeObjectButton, false);
   } else if (item == kTeddy) {
-    writeField(*Morga, "EnemyAIMorga", "playerHaveTeddy", false);
+    componentOn<EnemyAIMorga>(Morga).playerHaveTeddy = false;
   } else if (item == kShotgun) {
     // The shotgun keeps its shell: it comes back as loaded as it went down.
     show(shootButton, false);

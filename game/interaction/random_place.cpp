@@ -17,7 +17,7 @@ void RandomPlace::start() {
 }
 
 void RandomPlace::fields(engine::Fields& f) {
-  f("number", number);
+  LH_FIELD(f, number);
   const auto names = placeNames();
   for (std::size_t i = 0; i < names.size(); ++i) f(names[i], places[i]);
 }

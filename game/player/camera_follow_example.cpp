@@ -5,9 +5,9 @@
 #include "engine/core/fields.h"
 #include "engine/core/time.h"
 #include "engine/input/touch_pad.h"
+#include "game/common/game_settings.h"
+#include "game/common/scene_access.h"
 #include "game/player/sensitivity.h"
-#include "game/state/game_settings.h"
-#include "game/state/scene_access.h"
 
 namespace game {
 
@@ -23,15 +23,15 @@ float sensitivityScale(const saveSensitivityData& holder) {
 }  // namespace
 
 void CameraFollowExample::fields(engine::Fields& f) {
-  f("RotateJoystick", RotateJoystick);
-  f("YawSpeed", YawSpeed);
-  f("PitchSpeed", PitchSpeed);
-  f("player", player);
-  f("playerHead", playerHead);
-  f("rotationx", rotationx);
-  f("playerActive", playerActive);
-  f("senseHolder", senseHolder);
-  f("SensData", SensData);
+  LH_FIELD(f, RotateJoystick);
+  LH_FIELD(f, YawSpeed);
+  LH_FIELD(f, PitchSpeed);
+  LH_FIELD(f, player);
+  LH_FIELD(f, playerHead);
+  LH_FIELD(f, rotationx);
+  LH_FIELD(f, playerActive);
+  LH_FIELD(f, senseHolder);
+  LH_FIELD(f, SensData);
 }
 
 void CameraFollowExample::start() {

@@ -4,24 +4,24 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/fields.h"
 #include "engine/core/random.h"
+#include "game/common/game_settings.h"
+#include "game/common/scene_access.h"
 #include "game/player/head_bob.h"
-#include "game/state/game_settings.h"
-#include "game/state/scene_access.h"
 
 namespace game {
 
 void Footsteps::fields(engine::Fields& f) {
-  f("footstepConcrete", footstepConcrete);
-  f("footstepConcreteSticky", footstepConcreteSticky);
-  f("footstepGrus", footstepGrus);
-  f("isWalking", isWalking);
-  f("walkGrus", walkGrus);
-  f("headBob", headBob);
-  f("day2", day2);
-  f("day3", day3);
-  f.method("walk", [this] { walk(); });
-  f.method("stopwalk", [this] { stopwalk(); });
-  f.method("step", [this] { step(); });
+  LH_FIELD(f, footstepConcrete);
+  LH_FIELD(f, footstepConcreteSticky);
+  LH_FIELD(f, footstepGrus);
+  LH_FIELD(f, isWalking);
+  LH_FIELD(f, walkGrus);
+  LH_FIELD(f, headBob);
+  LH_FIELD(f, day2);
+  LH_FIELD(f, day3);
+  LH_METHOD(f, walk);
+  LH_METHOD(f, stopwalk);
+  LH_METHOD(f, step);
 }
 
 void Footsteps::walk() {

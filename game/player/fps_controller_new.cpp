@@ -8,6 +8,8 @@
 #include "engine/input/input_system.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics_world.h"
+#include "game/common/fall_death_handler.h"
+#include "game/common/scene_access.h"
 #include "game/player/footsteps.h"
 #include "game/player/head_bob.h"
 #include "game/player/joystick.h"
@@ -15,8 +17,6 @@
 #include "game/player/tilt.h"
 #include "game/pursuer/enemy_ai_morga.h"
 #include "game/pursuer/sound_effects.h"
-#include "game/state/player_caught.h"
-#include "game/state/scene_access.h"
 
 namespace game {
 
@@ -29,34 +29,34 @@ constexpr float kGroundProbeLength = 5.0f;
 }  // namespace
 
 void FPSControllerNEW::fields(engine::Fields& f) {
-  f("moveTouchPad", moveTouchPad);
-  f("rotateTouchPad", rotateTouchPad);
-  f("cameraPivot", cameraPivot);
-  f("forwardSpeed", forwardSpeed);
-  f("backwardSpeed", backwardSpeed);
-  f("sidestepSpeed", sidestepSpeed);
-  f("jumpSpeed", jumpSpeed);
-  f("inAirMultiplier", inAirMultiplier);
-  f("rotationSpeed", rotationSpeed);
-  f("tiltPositiveYAxis", tiltPositiveYAxis);
-  f("tiltNegativeYAxis", tiltNegativeYAxis);
-  f("tiltXAxisMinimum", tiltXAxisMinimum);
-  f("velocity", velocity);
-  f("canJump", canJump);
-  f("footstepScriptHolder", footstepScriptHolder);
-  f("headBobAnimHolder", headBobAnimHolder);
-  f("day2", day2);
-  f("day3", day3);
-  f("playerCrouch", playerCrouch);
-  f("PlayerIsGrounded", PlayerIsGrounded);
-  f("fallTimerStarted", fallTimerStarted);
-  f("timeInAir", timeInAir);
-  f("soundHolder", soundHolder);
-  f("FallsoundHolder", FallsoundHolder);
-  f("morga", morga);
-  f("Player", Player);
-  f("checkGround", checkGround);
-  f("character", character);
+  LH_FIELD(f, moveTouchPad);
+  LH_FIELD(f, rotateTouchPad);
+  LH_FIELD(f, cameraPivot);
+  LH_FIELD(f, forwardSpeed);
+  LH_FIELD(f, backwardSpeed);
+  LH_FIELD(f, sidestepSpeed);
+  LH_FIELD(f, jumpSpeed);
+  LH_FIELD(f, inAirMultiplier);
+  LH_FIELD(f, rotationSpeed);
+  LH_FIELD(f, tiltPositiveYAxis);
+  LH_FIELD(f, tiltNegativeYAxis);
+  LH_FIELD(f, tiltXAxisMinimum);
+  LH_FIELD(f, velocity);
+  LH_FIELD(f, canJump);
+  LH_FIELD(f, footstepScriptHolder);
+  LH_FIELD(f, headBobAnimHolder);
+  LH_FIELD(f, day2);
+  LH_FIELD(f, day3);
+  LH_FIELD(f, playerCrouch);
+  LH_FIELD(f, PlayerIsGrounded);
+  LH_FIELD(f, fallTimerStarted);
+  LH_FIELD(f, timeInAir);
+  LH_FIELD(f, soundHolder);
+  LH_FIELD(f, FallsoundHolder);
+  LH_FIELD(f, morga);
+  LH_FIELD(f, Player);
+  LH_FIELD(f, checkGround);
+  LH_FIELD(f, character);
 }
 
 void FPSControllerNEW::start() {
@@ -155,7 +155,7 @@ void FPSControllerNEW::fallDeath() {
   auto& pursuer = componentOn<EnemyAIMorga>(morga);
   pursuer.playerGetCaught = true;
   pursuer.playerFallDeath = true;
-  componentOn<playerCaught>(Player).startFallingDead();
+  componentOn<FallDeathHandler>(Player).startFallingDead();
   forwardSpeed = 0;
   backwardSpeed = 0;
   sidestepSpeed = 0;

@@ -10,8 +10,8 @@
 #include "engine/input/input_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "game/common/scene_access.h"
 #include "game/player/footsteps.h"
-#include "game/state/scene_access.h"
 
 namespace game {
 
@@ -46,27 +46,27 @@ float deadZoned(float value, float dead, bool normalize) {
 }  // namespace
 
 void Joystick::fields(engine::Fields& f) {
-  f("touchPad", touchPad);
-  f("touchZone", touchZone);
-  f("deadZone", deadZone);
-  f("normalize", normalize);
-  f("position", position);
-  f("tapCount", tapCount);
-  f("lastFingerId", lastFingerId);
-  f("tapTimeWindow", tapTimeWindow);
-  f("fingerDownPos", fingerDownPos);
-  f("fingerDownTime", fingerDownTime);
-  f("image", image);
-  f("joystickRing", joystickRing);
-  f("defaultRect", defaultRect);
+  LH_FIELD(f, touchPad);
+  LH_FIELD(f, touchZone);
+  LH_FIELD(f, deadZone);
+  LH_FIELD(f, normalize);
+  LH_FIELD(f, position);
+  LH_FIELD(f, tapCount);
+  LH_FIELD(f, lastFingerId);
+  LH_FIELD(f, tapTimeWindow);
+  LH_FIELD(f, fingerDownPos);
+  LH_FIELD(f, fingerDownTime);
+  LH_FIELD(f, image);
+  LH_FIELD(f, joystickRing);
+  LH_FIELD(f, defaultRect);
   f("guiBoundaryMin", guiBoundary.min);
   f("guiBoundaryMax", guiBoundary.max);
-  f("guiTouchOffset", guiTouchOffset);
-  f("guiCenter", guiCenter);
-  f("havestopped", havestopped);
-  f("footstepScriptHolder", footstepScriptHolder);
-  f("enumeratedJoysticks", enumeratedJoysticks);
-  f.method("ResetJoystick", [this] { ResetJoystick(); });
+  LH_FIELD(f, guiTouchOffset);
+  LH_FIELD(f, guiCenter);
+  LH_FIELD(f, havestopped);
+  LH_FIELD(f, footstepScriptHolder);
+  LH_FIELD(f, enumeratedJoysticks);
+  LH_METHOD(f, ResetJoystick);
 }
 
 void Joystick::start() {

@@ -7,11 +7,11 @@
 namespace game {
 
 void playerFallingSound::fields(engine::Fields& f) {
-  f("fallWindSound", fallWindSound);
-  f("soundPlaying", soundPlaying);
-  f("fadingSound", fadingSound);
-  f.method("playerFalling", [this] { playerFalling(); });
-  f.method("playerFallingNot", [this] { playerFallingNot(); });
+  LH_FIELD(f, fallWindSound);
+  LH_FIELD(f, soundPlaying);
+  LH_FIELD(f, fadingSound);
+  LH_METHOD(f, playerFalling);
+  LH_METHOD(f, playerFallingNot);
 }
 
 engine::AudioSource& playerFallingSound::source() const {

@@ -6,7 +6,7 @@
 
 namespace game {
 
-void pushRigidbody::fields(engine::Fields& f) { f("pushPower", pushPower); }
+void pushRigidbody::fields(engine::Fields& f) { LH_FIELD(f, pushPower); }
 
 void pushRigidbody::onControllerHit(const engine::ControllerHit& hit) {
   engine::Rigidbody* body = hit.rigidbody;

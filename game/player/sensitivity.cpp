@@ -4,12 +4,12 @@
 #include "engine/core/scene.h"
 #include "engine/input/input_system.h"
 #include "engine/ui/gui.h"
-#include "game/state/game_settings.h"
-#include "game/state/scene_access.h"
+#include "game/common/game_settings.h"
+#include "game/common/scene_access.h"
 
 namespace game {
 
-void saveSensitivityData::fields(engine::Fields& f) { f("sliderValue", sliderValue); }
+void saveSensitivityData::fields(engine::Fields& f) { LH_FIELD(f, sliderValue); }
 
 void saveSensitivityData::awake() {
   object().setPersistent(true);
@@ -24,10 +24,10 @@ void saveSensitivityData::awake() {
 void SaveSensitivityData::awake() { object().setPersistent(true); }
 
 void SensitivitySlider::fields(engine::Fields& f) {
-  f("hSliderValue", hSliderValue);
-  f("style", style);
-  f("style1", style1);
-  f("savedValue", savedValue);
+  LH_FIELD(f, hSliderValue);
+  LH_FIELD(f, style);
+  LH_FIELD(f, style1);
+  LH_FIELD(f, savedValue);
 }
 
 engine::Rect SensitivitySlider::sliderRect(engine::vec2 screen) {

@@ -5,12 +5,12 @@
 namespace game {
 
 void EnemyEye::fields(engine::Fields& f) {
-  f("layerMask", layerMask);
-  f("seeRange", seeRange);
-  f("myTransform", myTransform);
-  f("target", target);
-  f("morga", morga);
-  f("playerCrouch", playerCrouch);
+  LH_FIELD(f, layerMask);
+  LH_FIELD(f, seeRange);
+  LH_FIELD(f, myTransform);
+  LH_FIELD(f, target);
+  LH_FIELD(f, morga);
+  LH_FIELD(f, playerCrouch);
 }
 
 }  // namespace game

@@ -5,19 +5,19 @@
 namespace game {
 
 void fadeUpDownMorgaHunt::fields(engine::Fields& f) {
-  f("playerCaught", playerCaught);
-  f("morgaSmackPlayer", morgaSmackPlayer);
-  f("morgaDead", morgaDead);
-  f("startFade", startFade);
-  f("musicOn", musicOn);
-  f("startMusic", startMusic);
+  LH_FIELD(f, playerCaught);
+  LH_FIELD(f, morgaSmackPlayer);
+  LH_FIELD(f, morgaDead);
+  LH_FIELD(f, startFade);
+  LH_FIELD(f, musicOn);
+  LH_FIELD(f, startMusic);
 }
 
 void fadeUpDownTeddyMusic::fields(engine::Fields& f) {
-  f("playerCaught", playerCaught);
-  f("startFade", startFade);
-  f("musicOn", musicOn);
-  f("startMusic", startMusic);
+  LH_FIELD(f, playerCaught);
+  LH_FIELD(f, startFade);
+  LH_FIELD(f, musicOn);
+  LH_FIELD(f, startMusic);
 }
 
 }  // namespace game

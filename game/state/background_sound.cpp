@@ -38,10 +38,10 @@ void backgroundSound::update() {
 }
 
 void backgroundSound::fields(engine::Fields& f) {
-  f("fadeUp", fadeUp);
-  f("fadeDown", fadeDown);
-  f("knappLjud", knappLjud);
-  f.method("buttonClick", [this] { buttonClick(); });
+  LH_FIELD(f, fadeUp);
+  LH_FIELD(f, fadeDown);
+  LH_FIELD(f, knappLjud);
+  LH_METHOD(f, buttonClick);
 }
 
 }  // namespace game

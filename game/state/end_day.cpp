@@ -6,6 +6,8 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
+#include "game/common/scene_access.h"
+#include "game/interaction/pick_up.h"
 #include "game/player/camera_follow_example.h"
 #include "game/player/fps_controller_new.h"
 #include "game/pursuer/enemy_ai_morga.h"
@@ -14,7 +16,6 @@
 #include "game/state/background_sound.h"
 #include "game/state/player_caught.h"
 #include "game/state/reset_day.h"
-#include "game/state/scene_access.h"
 #include "game/state/start_new_day.h"
 
 namespace game {
@@ -73,8 +74,7 @@ void endDay::resetPlayer(const engine::Ref<engine::Object>& mainCamera) {
     movement->sidestepSpeed = 5;
   }
   writeField(*DoorHolder, "openDoors", "playerTaken", false);
-  writeField(*PickUpHolder, "PickUp", "playerTaken", false);
-  writeField(*PickUpHolder, "PickUp", "dropObject", false);
+  if (auto* hand = optionalOn<PickUp>(PickUpHolder)) hand->playerTaken = hand->dropObject = false;
   componentOn<playerCaught>(Player).soundPlaying = false;
 
   setActive(Player, false);
@@ -149,60 +149,60 @@ void endDay::beartrapDestroy() {
 }
 
 void endDay::fields(engine::Fields& f) {
-  f("enDayStart", enDayStart);
-  f("blackScreenTexture", blackScreenTexture);
-  f("playerBedAnim", playerBedAnim);
-  f("playerInBedCam", playerInBedCam);
-  f("Morga", Morga);
-  f("MorgaStartPos", MorgaStartPos);
-  f("Player", Player);
-  f("PlayerStartPos", PlayerStartPos);
-  f("playerCam", playerCam);
-  f("playerHead", playerHead);
-  f("joystick", joystick);
-  f("joystickTexture", joystickTexture);
-  f("joystickRingTexture", joystickRingTexture);
-  f("crouchButton", crouchButton);
-  f("optionButton", optionButton);
-  f("mittPrick", mittPrick);
-  f("swipe", swipe);
-  f("brunnsvevButton", brunnsvevButton);
-  f("bedButton1", bedButton1);
-  f("bedButton2", bedButton2);
-  f("bedButton3", bedButton3);
-  f("dropButtonHolder", dropButtonHolder);
-  f("shootButtonHolder", shootButtonHolder);
-  f("coffinButton1", coffinButton1);
-  f("coffinButton2", coffinButton2);
-  f("carButton", carButton);
-  f("trapButton", trapButton);
-  f("trapBar", trapBar);
-  f("sprayButton", sprayButton);
-  f("remoteButton", remoteButton);
-  f("remoteAndSprayButtonParent", remoteAndSprayButtonParent);
-  f("daysCountHolder", daysCountHolder);
-  f("furnitureHolder", furnitureHolder);
-  f("DoorHolder", DoorHolder);
-  f("PickUpHolder", PickUpHolder);
-  f("soundHolder2", soundHolder2);
-  f("Sound1", Sound1);
-  f("Sound2", Sound2);
-  f("Sound3", Sound3);
-  f("teddyMusicHolder", teddyMusicHolder);
-  f("morgaHuntMusicHolder", morgaHuntMusicHolder);
-  f("spraySoundHolder", spraySoundHolder);
-  f("bastuSteamHolder", bastuSteamHolder);
-  f("cameraSee", cameraSee);
-  f("prisonDoorTrigger", prisonDoorTrigger);
-  f("prisonDoor", prisonDoor);
-  f("prisonGaller", prisonGaller);
-  f("prisonGallerColliders", prisonGallerColliders);
-  f("Spider", Spider);
-  f("MorgaEyeLock", MorgaEyeLock);
-  f("MorgaBlindSensor", MorgaBlindSensor);
-  f("beartraps", beartraps);
+  LH_FIELD(f, enDayStart);
+  LH_FIELD(f, blackScreenTexture);
+  LH_FIELD(f, playerBedAnim);
+  LH_FIELD(f, playerInBedCam);
+  LH_FIELD(f, Morga);
+  LH_FIELD(f, MorgaStartPos);
+  LH_FIELD(f, Player);
+  LH_FIELD(f, PlayerStartPos);
+  LH_FIELD(f, playerCam);
+  LH_FIELD(f, playerHead);
+  LH_FIELD(f, joystick);
+  LH_FIELD(f, joystickTexture);
+  LH_FIELD(f, joystickRingTexture);
+  LH_FIELD(f, crouchButton);
+  LH_FIELD(f, optionButton);
+  LH_FIELD(f, mittPrick);
+  LH_FIELD(f, swipe);
+  LH_FIELD(f, brunnsvevButton);
+  LH_FIELD(f, bedButton1);
+  LH_FIELD(f, bedButton2);
+  LH_FIELD(f, bedButton3);
+  LH_FIELD(f, dropButtonHolder);
+  LH_FIELD(f, shootButtonHolder);
+  LH_FIELD(f, coffinButton1);
+  LH_FIELD(f, coffinButton2);
+  LH_FIELD(f, carButton);
+  LH_FIELD(f, trapButton);
+  LH_FIELD(f, trapBar);
+  LH_FIELD(f, sprayButton);
+  LH_FIELD(f, remoteButton);
+  LH_FIELD(f, remoteAndSprayButtonParent);
+  LH_FIELD(f, daysCountHolder);
+  LH_FIELD(f, furnitureHolder);
+  LH_FIELD(f, DoorHolder);
+  LH_FIELD(f, PickUpHolder);
+  LH_FIELD(f, soundHolder2);
+  LH_FIELD(f, Sound1);
+  LH_FIELD(f, Sound2);
+  LH_FIELD(f, Sound3);
+  LH_FIELD(f, teddyMusicHolder);
+  LH_FIELD(f, morgaHuntMusicHolder);
+  LH_FIELD(f, spraySoundHolder);
+  LH_FIELD(f, bastuSteamHolder);
+  LH_FIELD(f, cameraSee);
+  LH_FIELD(f, prisonDoorTrigger);
+  LH_FIELD(f, prisonDoor);
+  LH_FIELD(f, prisonGaller);
+  LH_FIELD(f, prisonGallerColliders);
+  LH_FIELD(f, Spider);
+  LH_FIELD(f, MorgaEyeLock);
+  LH_FIELD(f, MorgaBlindSensor);
+  LH_FIELD(f, beartraps);
   f.method("EndDay", [this] { startSequence(EndDay()); });
-  f.method("beartrapDestroy", [this] { beartrapDestroy(); });
+  LH_METHOD(f, beartrapDestroy);
 }
 
 }  // namespace game

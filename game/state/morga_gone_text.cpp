@@ -18,9 +18,9 @@ void MorgaGoneText::update() {
 }
 
 void MorgaGoneText::fields(engine::Fields& f) {
-  f("textOnOff", textOnOff);
-  f("timer", timer);
-  f("text", text);
+  LH_FIELD(f, textOnOff);
+  LH_FIELD(f, timer);
+  LH_FIELD(f, text);
 }
 
 }  // namespace game

@@ -1,13 +1,14 @@
 #include "game/state/morga_restart.h"
 
+#include <iterator>
 #include <optional>
 
 #include "engine/core/fields.h"
-#include "engine/core/time.h"
 #include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "game/common/game_settings.h"
+#include "game/common/scene_access.h"
 #include "game/pursuer/enemy_ai_morga.h"
-#include "game/state/game_settings.h"
-#include "game/state/scene_access.h"
 
 namespace game {
 
@@ -23,6 +24,7 @@ constexpr Countdown kCountdowns[] = {
     {0, 30},    // Hard
     {0, 15},    // Extreme
 };
+static_assert(std::size(kCountdowns) == kPractice, "one countdown row per difficulty below Practice, by DiffData");
 
 std::optional<Countdown> countdownFor(int diff) {
   if (diff < 0 || diff >= static_cast<int>(std::size(kCountdowns))) return std::nullopt;
@@ -66,21 +68,18 @@ void morgaRestart::noArrow() {
 }
 
 void morgaRestart::fields(engine::Fields& f) {
-  f("Morga", Morga);
-  f("MorgaBody", MorgaBody);
-  f("MorgaEyeLock", MorgaEyeLock);
-  f("MorgaStartPos1", MorgaStartPos[0]);
-  f("MorgaStartPos2", MorgaStartPos[1]);
-  f("MorgaStartPos3", MorgaStartPos[2]);
-  f("MorgaStartPos4", MorgaStartPos[3]);
-  f("timerCount", timerCount);
-  f("startTimer", startTimer);
-  f("startTimer2", startTimer2);
-  f("RandomNR", RandomNR);
-  f("playerFallDead", playerFallDead);
-  f.method("setTime", [this] { setTime(); });
-  f.method("setTime2", [this] { setTime2(); });
-  f.method("noArrow", [this] { noArrow(); });
+  LH_FIELD(f, Morga);
+  LH_FIELD(f, MorgaBody);
+  LH_FIELD(f, MorgaEyeLock);
+  engine::numberedFields<"MorgaStartPos">(f, MorgaStartPos);
+  LH_FIELD(f, timerCount);
+  LH_FIELD(f, startTimer);
+  LH_FIELD(f, startTimer2);
+  LH_FIELD(f, RandomNR);
+  LH_FIELD(f, playerFallDead);
+  LH_METHOD(f, setTime);
+  LH_METHOD(f, setTime2);
+  LH_METHOD(f, noArrow);
 }
 
 }  // namespace game

@@ -1,16 +1,18 @@
 // The next morning after a day end, the teddy put back, and the game over when no day is left.
+#include <iterator>
+
 #include "engine/anim/animation.h"
 #include "engine/core/time.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/image.h"
+#include "game/common/game_settings.h"
+#include "game/common/scene_access.h"
 #include "game/player/footsteps.h"
 #include "game/player/fps_controller_new.h"
 #include "game/pursuer/enemy_ai_morga.h"
 #include "game/pursuer/enemy_eye.h"
 #include "game/state/background_sound.h"
-#include "game/state/game_settings.h"
 #include "game/state/player_dead.h"
-#include "game/state/scene_access.h"
 #include "game/state/start_new_day.h"
 
 namespace game {
@@ -37,6 +39,15 @@ constexpr DayRow kDays[] = {
     {6, Fade::Text6, nullptr, "PlayerInBed2", true},
 };
 
+// Day 7 never dawns: the counter reaching it is the game over.
+constexpr int kGameOverDay = 7;
+constexpr bool oneRowPerMorning() {
+  for (std::size_t i = 0; i < std::size(kDays); ++i)
+    if (kDays[i].day != static_cast<int>(i) + 2) return false;
+  return std::size(kDays) == kGameOverDay - 2;
+}
+static_assert(oneRowPerMorning(), "kDays must have one row for each morning from day 2 to day 6, in order");
+
 const DayRow* rowFor(float day) {
   for (const DayRow& row : kDays)
     if (static_cast<float>(row.day) == day) return &row;
@@ -49,7 +60,7 @@ constexpr engine::Color kMorgaEyeRest{0.588f, 0.588f, 0.588f, 1};
 
 Sequence startNewDay::newDay() {
   daysCounter += 1;
-  if (daysCounter == 7 || (daysCounter == 6 && !allPiecesPlaced())) {
+  if (daysCounter == kGameOverDay || (daysCounter == kGameOverDay - 1 && !allPiecesPlaced())) {
     gameOver();
     co_return;
   }

@@ -5,13 +5,14 @@
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
+#include "game/common/scene_access.h"
+#include "game/interaction/pick_up.h"
 #include "game/player/camera_follow_example.h"
 #include "game/player/footsteps.h"
 #include "game/player/fps_controller_new.h"
 #include "game/pursuer/enemy_ai_morga.h"
 #include "game/state/end_day.h"
 #include "game/state/morga_restart.h"
-#include "game/state/scene_access.h"
 
 namespace game {
 
@@ -58,8 +59,7 @@ void playerCaught::freeze() {
   componentOn<engine::Image>(removeBar).setFillAmount(0);
   for (auto* hide : {&trapBar, &bedButton1, &bedButton2, &bedButton3}) setActive(*hide, false);
   writeField(*dooropener, "openDoors", "playerTaken", true);
-  writeField(*seeHolder, "PickUp", "playerTaken", true);
-  writeField(*seeHolder, "PickUp", "dropObject", true);
+  if (auto* hand = optionalOn<PickUp>(seeHolder)) hand->playerTaken = hand->dropObject = true;
 }
 
 Sequence playerCaught::fallingDead() {
@@ -80,37 +80,37 @@ Sequence playerCaught::fallingDead() {
 void playerCaught::startFallingDead() { startSequence(fallingDead()); }
 
 void playerCaught::fields(engine::Fields& f) {
-  f("morgaTakePlayer", morgaTakePlayer);
-  f("spiderBitePlayer", spiderBitePlayer);
-  f("explodingPlayer", explodingPlayer);
-  f("startFOV", startFOV);
-  f("stopFOV", stopFOV);
-  f("speed", speed);
-  f("soundPlaying", soundPlaying);
-  f("playerStop", playerStop);
-  f("playerStopscript", playerStopscript);
-  f("morga", morga);
-  f("player", player);
-  f("footstepScriptHolder", footstepScriptHolder);
-  f("gameController", gameController);
-  f("soundHolder", soundHolder);
-  f("dooropener", dooropener);
-  f("seeHolder", seeHolder);
-  f("MainCam", MainCam);
-  f("joystick", joystick);
-  f("swipe", swipe);
-  f("duckaKnapp", duckaKnapp);
-  f("playerHukaKnapp", playerHukaKnapp);
-  f("optionButton", optionButton);
-  f("trapButton", trapButton);
-  f("trapBar", trapBar);
-  f("removeBar", removeBar);
-  f("bedButton1", bedButton1);
-  f("bedButton2", bedButton2);
-  f("bedButton3", bedButton3);
-  f("CoffinButton1", CoffinButton1);
-  f("CoffinButton2", CoffinButton2);
-  f("CarButton", CarButton);
+  LH_FIELD(f, morgaTakePlayer);
+  LH_FIELD(f, spiderBitePlayer);
+  LH_FIELD(f, explodingPlayer);
+  LH_FIELD(f, startFOV);
+  LH_FIELD(f, stopFOV);
+  LH_FIELD(f, speed);
+  LH_FIELD(f, soundPlaying);
+  LH_FIELD(f, playerStop);
+  LH_FIELD(f, playerStopscript);
+  LH_FIELD(f, morga);
+  LH_FIELD(f, player);
+  LH_FIELD(f, footstepScriptHolder);
+  LH_FIELD(f, gameController);
+  LH_FIELD(f, soundHolder);
+  LH_FIELD(f, dooropener);
+  LH_FIELD(f, seeHolder);
+  LH_FIELD(f, MainCam);
+  LH_FIELD(f, joystick);
+  LH_FIELD(f, swipe);
+  LH_FIELD(f, duckaKnapp);
+  LH_FIELD(f, playerHukaKnapp);
+  LH_FIELD(f, optionButton);
+  LH_FIELD(f, trapButton);
+  LH_FIELD(f, trapBar);
+  LH_FIELD(f, removeBar);
+  LH_FIELD(f, bedButton1);
+  LH_FIELD(f, bedButton2);
+  LH_FIELD(f, bedButton3);
+  LH_FIELD(f, CoffinButton1);
+  LH_FIELD(f, CoffinButton2);
+  LH_FIELD(f, CarButton);
   f.method("fallingDead", [this] { startFallingDead(); });
 }
 

@@ -4,12 +4,13 @@
 // Each capture freezes the player and hands over to the day end.
 #include "engine/core/component.h"
 #include "engine/core/sequence.h"
+#include "game/common/fall_death_handler.h"
 
 namespace game {
 
 class CameraFollowExample;
 
-class playerCaught final : public engine::Component {
+class playerCaught final : public FallDeathHandler {
   COMPONENT_TYPE(playerCaught)
 
  public:
@@ -38,7 +39,7 @@ class playerCaught final : public engine::Component {
   // Deadly fall: freeze, "PlayerDie", bring a knocked-out pursuer back, then the day end.
   engine::Sequence fallingDead();
   // Starts fallingDead() on this component (for callers that hold no sequence handle).
-  void startFallingDead();
+  void startFallingDead() override;
 
   void start() override;
   void update() override;

@@ -56,15 +56,15 @@ void playerDead::toMainMenu() {
 }
 
 void playerDead::fields(engine::Fields& f) {
-  f("blackScreenTexture", blackScreenTexture);
-  f("gameOverText", gameOverText);
-  f("gameOverTexture", gameOverTexture);
-  f("playerInBed", playerInBed);
-  f("gameController", gameController);
-  f("endSceneRunning", endSceneRunning);
-  f("endSceneRunning2", endSceneRunning2);
-  f("endSceneRunning3", endSceneRunning3);
-  f("lastCutscene", lastCutscene);
+  LH_FIELD(f, blackScreenTexture);
+  LH_FIELD(f, gameOverText);
+  LH_FIELD(f, gameOverTexture);
+  LH_FIELD(f, playerInBed);
+  LH_FIELD(f, gameController);
+  LH_FIELD(f, endSceneRunning);
+  LH_FIELD(f, endSceneRunning2);
+  LH_FIELD(f, endSceneRunning3);
+  LH_FIELD(f, lastCutscene);
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/state/reset_day.h"
 
+#include <iterator>
+
 #include "engine/anim/animation.h"
 #include "engine/core/fields.h"
 
@@ -10,7 +12,7 @@ struct DoorReset {
   const char* field;
   const char* closeClip;
 };
-constexpr DoorReset kDoorResets[resetDay::kDoors] = {
+constexpr DoorReset kDoorResets[] = {
     {"door1", "InnerdoorClose"},        {"door2", "InnerdoorClose"},
     {"door3", "InnerdoorClose"},        {"door4", "InnerdoorClose"},
     {"door5", "SmallDoorClose"},        {"door6", "SmallDoorClose"},
@@ -29,6 +31,7 @@ constexpr DoorReset kDoorResets[resetDay::kDoors] = {
     {"vitrinDoor2", "VitrindoorVRRClose"}, {"vitrinDoor3", "VitrindoorHallLClose"},
     {"vitrinDoor4", "VitrindoorHallClose"},
 };
+static_assert(std::size(kDoorResets) == resetDay::kDoors, "one closing clip for each of resetDay's doors");
 }  // namespace
 
 void resetDay::resetDays() {
@@ -37,7 +40,7 @@ void resetDay::resetDays() {
 
 void resetDay::fields(engine::Fields& f) {
   for (std::size_t i = 0; i < kDoors; ++i) f(kDoorResets[i].field, doors[i]);
-  f.method("resetDays", [this] { resetDays(); });
+  LH_METHOD(f, resetDays);
 }
 
 }  // namespace game

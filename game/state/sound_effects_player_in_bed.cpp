@@ -13,8 +13,8 @@ void SoundEffectsPlayerInBed::startTextSound() {
 }
 
 void SoundEffectsPlayerInBed::fields(engine::Fields& f) {
-  f("startText", startText);
-  f.method("startTextSound", [this] { startTextSound(); });
+  LH_FIELD(f, startText);
+  LH_METHOD(f, startTextSound);
 }
 
 }  // namespace game

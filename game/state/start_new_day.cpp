@@ -1,24 +1,25 @@
 #include "game/state/start_new_day.h"
 
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/anim/animation.h"
 #include "engine/core/fields.h"
-#include "engine/core/time.h"
 #include "engine/core/random.h"
+#include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/common/game_settings.h"
+#include "game/common/scene_access.h"
 #include "game/pursuer/enemy_ai_morga.h"
 #include "game/state/background_sound.h"
-#include "game/state/game_settings.h"
 #include "game/state/morga_gone_text.h"
-#include "game/state/scene_access.h"
 #include "game/state/sound_effects_player_in_bed.h"
 
 namespace game {
@@ -31,20 +32,29 @@ namespace {
 // The fade routines: which image each one fades and which object holds it (none for the
 // joystick, which stays on).
 struct FadeMember {
+  startNewDay::Fade fade;
   const char* routine;
   engine::Ref<engine::Image> startNewDay::*image;
   engine::Ref<engine::Object> startNewDay::*holder;
 };
+using Fade = startNewDay::Fade;
 constexpr FadeMember kFadeMembers[] = {
-    {"FadeText1", &startNewDay::day1, &startNewDay::day1Text},
-    {"FadeText2", &startNewDay::day2, &startNewDay::day2Text},
-    {"FadeText3", &startNewDay::day3, &startNewDay::day3Text},
-    {"FadeText4", &startNewDay::day4, &startNewDay::day4Text},
-    {"FadeText5", &startNewDay::day5, &startNewDay::day5Text},
-    {"FadeText5LD", &startNewDay::day5LastDay, &startNewDay::day5LastDayText},
-    {"FadeText6", &startNewDay::day6, &startNewDay::day6Text},
-    {"FadeJoy", &startNewDay::joystickTexture, nullptr},
+    {Fade::Text1, "FadeText1", &startNewDay::day1, &startNewDay::day1Text},
+    {Fade::Text2, "FadeText2", &startNewDay::day2, &startNewDay::day2Text},
+    {Fade::Text3, "FadeText3", &startNewDay::day3, &startNewDay::day3Text},
+    {Fade::Text4, "FadeText4", &startNewDay::day4, &startNewDay::day4Text},
+    {Fade::Text5, "FadeText5", &startNewDay::day5, &startNewDay::day5Text},
+    {Fade::Text5LD, "FadeText5LD", &startNewDay::day5LastDay, &startNewDay::day5LastDayText},
+    {Fade::Text6, "FadeText6", &startNewDay::day6, &startNewDay::day6Text},
+    {Fade::Joy, "FadeJoy", &startNewDay::joystickTexture, nullptr},
 };
+// Rows are looked up by the enum's value: one per value, in its order.
+constexpr bool fadeRowsInEnumOrder() {
+  for (std::size_t i = 0; i < std::size(kFadeMembers); ++i)
+    if (static_cast<std::size_t>(kFadeMembers[i].fade) != i) return false;
+  return std::size(kFadeMembers) == static_cast<std::size_t>(Fade::Joy) + 1;
+}
+static_assert(fadeRowsInEnumOrder(), "kFadeMembers must have one row per Fade, in the enum's order");
 
 const FadeMember& memberOf(startNewDay::Fade which) { return kFadeMembers[static_cast<int>(which)]; }
 
@@ -72,15 +82,22 @@ constexpr DifficultySetup kDifficultySetups[] = {
     {kExtreme, false, true, false, false, false},
     {kPractice, true, false, true, true, true},
 };
+constexpr bool oneSetupPerDifficulty() {
+  for (std::size_t i = 0; i < std::size(kDifficultySetups); ++i)
+    if (kDifficultySetups[i].diffData != static_cast<int>(i)) return false;
+  return std::size(kDifficultySetups) == kPractice + 1;
+}
+static_assert(oneSetupPerDifficulty(), "kDifficultySetups must have one row per difficulty, in DiffData order");
 
-// The scene's names of the layout objects, layout by layout.
-constexpr const char* kLayoutFieldNames[] = {
-    "OP1", "OP1_2", "OP1_3", "OP1_4", "OP1_5", "OP1_6", "OP1_7",
-    "OP2", "OP2_2", "OP2_3", "OP2_4", "OP2_5",
-    "OP3", "OP3_2", "OP3_3", "OP3_4", "OP3_5", "OP3_6",
-    "OP4", "OP4_2", "OP4_3", "OP4_4", "OP4_5", "OP4_6", "OP4_7",
-    "OP5", "OP5_2", "OP5_3", "OP5_4", "OP5_5", "OP5_6", "OP5_7",
-};
+// The layouts are listed in fields() one line each, and no layout is longer than its array.
+constexpr bool layoutsFit() {
+  for (int size : startNewDay::kLayoutSizes)
+    if (size < 1 || static_cast<std::size_t>(size) > std::tuple_size_v<decltype(startNewDay::layouts)::value_type>)
+      return false;
+  return startNewDay::kLayoutSizes.size() == std::tuple_size_v<decltype(startNewDay::layouts)>;
+}
+static_assert(layoutsFit(), "kLayoutSizes must give one length per layout, each within the layout's array");
+static_assert(startNewDay::kLayoutSizes.size() == 5, "startNewDay::fields lists OP1..OP5; add a line for a new layout");
 
 }  // namespace
 
@@ -212,73 +229,77 @@ void startNewDay::update() {
 }
 
 void startNewDay::fields(engine::Fields& f) {
-  f("daysCounter", daysCounter);
-  f("fadeTextSpeed", fadeTextSpeed);
-  f("RandomNR", RandomNR);
-  f("RandomNRTavelbitar", RandomNRTavelbitar);
-  f("tavelbit1", tavelbit1);
-  f("tavelbit2", tavelbit2);
-  f("tavelbit3", tavelbit3);
-  f("tavelbit4", tavelbit4);
-  f("allaTavelbitarOnPlace", allaTavelbitarOnPlace);
-  f("vesslinAppeard", vesslinAppeard);
-  f("vesslinMomAppeard", vesslinMomAppeard);
-  f("blackScreenTexture", blackScreenTexture);
-  f("day1", day1);
-  f("day2", day2);
-  f("day3", day3);
-  f("day4", day4);
-  f("day5", day5);
-  f("day6", day6);
-  f("day5LastDay", day5LastDay);
-  f("day1Text", day1Text);
-  f("day2Text", day2Text);
-  f("day3Text", day3Text);
-  f("day4Text", day4Text);
-  f("day5Text", day5Text);
-  f("day6Text", day6Text);
-  f("day5LastDayText", day5LastDayText);
-  f("animationHolder", animationHolder);
-  f("playerInBed", playerInBed);
-  f("Player", Player);
-  f("clipPlaneHolder", clipPlaneHolder);
-  f("playerCam", playerCam);
-  f("joystick", joystick);
-  f("joystickTexture", joystickTexture);
-  f("joystickRingTexture", joystickRingTexture);
-  f("crouchButton", crouchButton);
-  f("optionButton", optionButton);
-  f("allBedButtons", allBedButtons);
-  f("mittPrick", mittPrick);
-  f("Morga", Morga);
-  f("MorgaEye", MorgaEye);
-  f("MorgaEyeColor", MorgaEyeColor);
-  f("doorRoom1", doorRoom1);
-  f("doorRoom2", doorRoom2);
-  f("gameController", gameController);
-  f("soundHolder", soundHolder);
-  f("soundHolder2", soundHolder2);
-  f("musicHolder", musicHolder);
-  f("musicHolderNightmare", musicHolderNightmare);
-  f("kliverUrBedLjud", kliverUrBedLjud);
-  f("haveToLeaveText", haveToLeaveText);
-  f("bloodscreen", bloodscreen);
-  f("bloodOnBed", bloodOnBed);
-  f("bloodHanging", bloodHanging);
-  f("rats", rats);
-  f("KnarrandeGolv", KnarrandeGolv);
-  f("KnarrandeGolvExtreme", KnarrandeGolvExtreme);
-  std::size_t n = 0;
-  for (std::size_t layout = 0; layout < layouts.size(); ++layout)
-    for (int item = 0; item < kLayoutSizes[layout]; ++item) f(kLayoutFieldNames[n++], layouts[layout][static_cast<std::size_t>(item)]);
-  f("tavla", tavla);
-  f("tavelBitPlace1", tavelBitPlace1);
-  f("tavelBitPlace2", tavelBitPlace2);
-  f("tavelBitPlace3", tavelBitPlace3);
-  f("playerGetExtraDay", playerGetExtraDay);
-  f("Teddy", Teddy);
-  f("TeddyPos", TeddyPos);
-  f("MorgaMessage", MorgaMessage);
+  LH_FIELD(f, daysCounter);
+  LH_FIELD(f, fadeTextSpeed);
+  LH_FIELD(f, RandomNR);
+  LH_FIELD(f, RandomNRTavelbitar);
+  LH_FIELD(f, tavelbit1);
+  LH_FIELD(f, tavelbit2);
+  LH_FIELD(f, tavelbit3);
+  LH_FIELD(f, tavelbit4);
+  LH_FIELD(f, allaTavelbitarOnPlace);
+  LH_FIELD(f, vesslinAppeard);
+  LH_FIELD(f, vesslinMomAppeard);
+  LH_FIELD(f, blackScreenTexture);
+  LH_FIELD(f, day1);
+  LH_FIELD(f, day2);
+  LH_FIELD(f, day3);
+  LH_FIELD(f, day4);
+  LH_FIELD(f, day5);
+  LH_FIELD(f, day6);
+  LH_FIELD(f, day5LastDay);
+  LH_FIELD(f, day1Text);
+  LH_FIELD(f, day2Text);
+  LH_FIELD(f, day3Text);
+  LH_FIELD(f, day4Text);
+  LH_FIELD(f, day5Text);
+  LH_FIELD(f, day6Text);
+  LH_FIELD(f, day5LastDayText);
+  LH_FIELD(f, animationHolder);
+  LH_FIELD(f, playerInBed);
+  LH_FIELD(f, Player);
+  LH_FIELD(f, clipPlaneHolder);
+  LH_FIELD(f, playerCam);
+  LH_FIELD(f, joystick);
+  LH_FIELD(f, joystickTexture);
+  LH_FIELD(f, joystickRingTexture);
+  LH_FIELD(f, crouchButton);
+  LH_FIELD(f, optionButton);
+  LH_FIELD(f, allBedButtons);
+  LH_FIELD(f, mittPrick);
+  LH_FIELD(f, Morga);
+  LH_FIELD(f, MorgaEye);
+  LH_FIELD(f, MorgaEyeColor);
+  LH_FIELD(f, doorRoom1);
+  LH_FIELD(f, doorRoom2);
+  LH_FIELD(f, gameController);
+  LH_FIELD(f, soundHolder);
+  LH_FIELD(f, soundHolder2);
+  LH_FIELD(f, musicHolder);
+  LH_FIELD(f, musicHolderNightmare);
+  LH_FIELD(f, kliverUrBedLjud);
+  LH_FIELD(f, haveToLeaveText);
+  LH_FIELD(f, bloodscreen);
+  LH_FIELD(f, bloodOnBed);
+  LH_FIELD(f, bloodHanging);
+  LH_FIELD(f, rats);
+  LH_FIELD(f, KnarrandeGolv);
+  LH_FIELD(f, KnarrandeGolvExtreme);
+  // OP1, OP1_2 .. OP1_7, OP2, OP2_2 .. OP2_5 and so on, each layout as long as it is.
+  using engine::Numbering;
+  engine::numberedFields<"OP1", Numbering::BareFirst>(f, layouts[0], kLayoutSizes[0]);
+  engine::numberedFields<"OP2", Numbering::BareFirst>(f, layouts[1], kLayoutSizes[1]);
+  engine::numberedFields<"OP3", Numbering::BareFirst>(f, layouts[2], kLayoutSizes[2]);
+  engine::numberedFields<"OP4", Numbering::BareFirst>(f, layouts[3], kLayoutSizes[3]);
+  engine::numberedFields<"OP5", Numbering::BareFirst>(f, layouts[4], kLayoutSizes[4]);
+  LH_FIELD(f, tavla);
+  LH_FIELD(f, tavelBitPlace1);
+  LH_FIELD(f, tavelBitPlace2);
+  LH_FIELD(f, tavelBitPlace3);
+  LH_FIELD(f, playerGetExtraDay);
+  LH_FIELD(f, Teddy);
+  LH_FIELD(f, TeddyPos);
+  LH_FIELD(f, MorgaMessage);
   f.method("newDay", [this] { startSequence(newDay()); });
 }
 

@@ -7,9 +7,9 @@
 
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
+#include "game/common/game_settings.h"
 #include "game/pursuer/enemy_ai_morga.h"
 #include "game/state/end_day.h"
-#include "game/state/game_settings.h"
 #include "game/state/player_dead.h"
 #include "game/state/start_new_day.h"
 #include "tests/support/test_world.h"

@@ -11,6 +11,8 @@
 #include "game/player/footsteps.h"
 #include "game/player/fps_controller_new.h"
 #include "game/player/joystick.h"
+#include "game/pursuer/enemy_ai_morga.h"
+#include "game/state/start_new_day.h"
 
 namespace player_scenario {
 
@@ -27,7 +29,7 @@ PlayerHouse::PlayerHouse() {
   player = at(tw, "Player");
   engine::Object* joystickParent = at(tw, "Canvas/Controls/JoystickParent");
   engine::Object* gameController = at(tw, "GameController");
-  if (gameController->getComponent("startNewDay")) {
+  if (gameController->getComponent<game::startNewDay>()) {
     // The opening hands over control about 22 s in.
     for (int i = 0; i < 60 * 40 && !(player->activeInHierarchy() && joystickParent->activeInHierarchy()); ++i)
       tw.frames(1);
@@ -36,7 +38,7 @@ PlayerHouse::PlayerHouse() {
     joystickParent->setActive(true);
   }
   if (!player->activeInHierarchy()) throw std::runtime_error("the player never got control");
-  if (engine::Component* ai = at(tw, "MorgaParent")->getComponent("EnemyAIMorga")) ai->setEnabled(false);
+  if (auto* ai = at(tw, "MorgaParent")->getComponent<game::EnemyAIMorga>()) ai->setEnabled(false);
 
   controller = player->getComponent<game::FPSControllerNEW>();
   joystick = at(tw, "Canvas/Controls/JoystickParent/Joystick")->getComponent<game::Joystick>();

@@ -13,6 +13,7 @@
 #include "game/player/fps_controller_new.h"
 #include "game/player/joystick.h"
 #include "game/pursuer/enemy_ai_morga.h"
+#include "game/state/end_day.h"
 #include "tests/scenario/player_house.h"
 
 namespace player_scenario {
@@ -165,6 +166,10 @@ TEST(PlayerInTheHouse, OnlyADropAfterAFallZoneKills) {
     EXPECT_FLOAT_EQ(h.controller->sidestepSpeed, armed ? 0 : 5);
     EXPECT_FALSE(h.controller->fallTimerStarted);
     EXPECT_TRUE(h.footsteps->walkGrus) << "the yard is gravel";
+    h.tw.run(0.3);
+    auto* dayEnd = h.tw.scene().findPath("GameController")->getComponent<game::endDay>();
+    ASSERT_NE(dayEnd, nullptr);
+    EXPECT_EQ(dayEnd->enDayStart, armed) << "the movement hands a deadly landing to the capture, which ends the day";
   }
 }
 

@@ -6,9 +6,9 @@
 
 #include "engine/core/scene.h"
 #include "engine/io/settings_store.h"
+#include "game/common/game_settings.h"
 #include "game/player/camera_follow_example.h"
 #include "game/player/sensitivity.h"
-#include "game/state/game_settings.h"
 #include "tests/support/test_world.h"
 
 namespace player_scenario {

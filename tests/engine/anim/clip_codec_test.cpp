@@ -11,11 +11,6 @@ using testing_support::TestWorld;
 
 namespace {
 
-class NoRefs final : public FieldContext {
- public:
-  void resolveObject(const std::string&, std::function<void(Object*)>) override {}
-};
-
 const json kDoorClip = json::parse(R"({
   "name": "InnerdoorOpen", "wrap": "once", "length": 1.2,
   "tracks": [{"target": "Leaf", "position": [[0, 0, 0, 0], [1, 0, 0, 0.5]],
@@ -51,7 +46,7 @@ TEST(ClipCodec, SceneFileCarriesClipsIntoTheComponent) {
 
   // What the probe and the inspector read back is the same form the file used.
   json back = getField(*a, "clips")[0];
-  NoRefs ctx;
+  NoReferences ctx;
   AnimationClip again;
   FieldCodec<AnimationClip>::fromJson(back, again, ctx);
   EXPECT_EQ(FieldCodec<AnimationClip>::toJson(again), back);
@@ -59,7 +54,7 @@ TEST(ClipCodec, SceneFileCarriesClipsIntoTheComponent) {
 }
 
 TEST(ClipCodec, LengthDefaultsToTheLastKeyOrEvent) {
-  NoRefs ctx;
+  NoReferences ctx;
   AnimationClip c;
   FieldCodec<AnimationClip>::fromJson(
       json::parse(R"({"name": "A", "tracks": [{"position": [[0, 0,0,0], [0.8, 1,0,0]]}],
@@ -81,7 +76,7 @@ TEST(ClipCodec, RefusesMalformedClips) {
       R"({"name": "A", "events": [{"time": 0.5}]})",                               // no method
       R"({"name": "A", "length": -1})",
   };
-  NoRefs ctx;
+  NoReferences ctx;
   for (const char* text : bad) {
     AnimationClip c;
     EXPECT_THROW(FieldCodec<AnimationClip>::fromJson(json::parse(text), c, ctx), FieldError) << text;

@@ -39,22 +39,12 @@ class Everything final : public Component {
   }
 };
 
-struct Immediate final : FieldContext {
-  Scene& scene;
-  explicit Immediate(Scene& s) : scene(s) {}
-  void resolveObject(const std::string& path, std::function<void(Object*)> assign) override {
-    Object* o = scene.findPath(path);
-    if (!o) throw FieldError("no object " + path);
-    assign(o);
-  }
-};
-
 TEST(Fields, EveryFieldTypeRoundTripsThroughJson) {
   TestWorld tw;
   Object* a = tw.create("A");
   tw.create("B", a);
   auto* e = tw.add<Everything>("E");
-  Immediate ctx(tw.scene());
+  ImmediateReferences ctx(tw.scene());
   json in = {{"flag", true},          {"count", 7},          {"speed", 2.25},
              {"label", "hello"},      {"offset", {1, 2, 3}}, {"tint", "#ff000080"},
              {"zone", {1, 2, 3, 4}},  {"target", "A/B"},     {"waypoints", {"A", "A/B"}},
@@ -75,7 +65,7 @@ TEST(Fields, WrongTypesAreRefusedWithTheExpectedKind) {
   TestWorld tw;
   tw.create("A");
   auto* e = tw.add<Everything>("E");
-  Immediate ctx(tw.scene());
+  ImmediateReferences ctx(tw.scene());
   struct Bad { const char* field; json value; const char* says; };
   for (const Bad& b : {Bad{"flag", 1, "true or false"}, Bad{"count", 1.5, "an integer"},
                        Bad{"speed", "fast", "a number"}, Bad{"offset", json::array({1, 2}), "vector of 3"},
@@ -90,6 +80,67 @@ TEST(Fields, WrongTypesAreRefusedWithTheExpectedKind) {
   }
   EXPECT_EQ(e->count, 3) << "a refused value changes nothing";
   EXPECT_THROW(getField(*e, "nope"), FieldError);
+}
+
+// Families kept as arrays but known to scenes by numbered names, and names typed once.
+class Families final : public Component {
+  COMPONENT_TYPE(Families)
+ public:
+  std::array<int, 4> startPos{};
+  std::array<int, 7> layout{};  // room for seven, five listed
+  int ticks = 0;
+  void tick() { ++ticks; }
+  void fields(Fields& f) override {
+    numberedFields<"StartPos">(f, startPos);
+    numberedFields<"OP2", Numbering::BareFirst>(f, layout, 5);
+    LH_FIELD(f, ticks);
+    LH_METHOD(f, tick);
+  }
+};
+
+TEST(Fields, NumberedFamiliesAreListedUnderTheSceneNames) {
+  TestWorld tw;
+  auto* c = tw.add<Families>("F");
+  const std::vector<std::string> expected{"StartPos1", "StartPos2", "StartPos3", "StartPos4", "OP2", "OP2_2",
+                                          "OP2_3",     "OP2_4",     "OP2_5",     "ticks"};
+  EXPECT_EQ(fieldNames(*c), expected);
+  NoReferences none;
+  setField(*c, "StartPos3", 9, none);
+  setField(*c, "OP2", 1, none);
+  setField(*c, "OP2_5", 5, none);
+  EXPECT_EQ(c->startPos, (std::array<int, 4>{0, 0, 9, 0}));
+  EXPECT_EQ(c->layout, (std::array<int, 7>{1, 0, 0, 0, 5, 0, 0}));
+  EXPECT_THROW(setField(*c, "OP2_6", 6, none), FieldError) << "only the listed part of the array has names";
+  EXPECT_THROW(setField(*c, "StartPos0", 6, none), FieldError) << "families count from 1";
+  EXPECT_TRUE(c->callMethod("tick"));
+  EXPECT_EQ(c->ticks, 1);
+}
+
+TEST(Fields, ReferenceContextsRefuseWhatTheyCannotResolve) {
+  TestWorld tw;
+  tw.create("Twin");
+  tw.create("Twin");
+  tw.create("A");
+  auto* e = tw.add<Everything>("E");
+  NoReferences settings("render settings");
+  try {
+    setField(*e, "target", "A", settings);
+    ADD_FAILURE() << "a reference resolved without a scene";
+  } catch (const FieldError& err) {
+    EXPECT_NE(std::string(err.what()).find("render settings"), std::string::npos) << err.what();
+  }
+  ImmediateReferences now(tw.scene());
+  setField(*e, "target", "A", now);
+  EXPECT_EQ(e->target.get(), tw.scene().findPath("A"));
+  struct Bad { const char* path; const char* says; };
+  for (const Bad& b : {Bad{"Nobody", "no object 'Nobody'"}, Bad{"Twin", "more than one"}}) {
+    try {
+      setField(*e, "target", b.path, now);
+      ADD_FAILURE() << b.path << " resolved";
+    } catch (const FieldError& err) {
+      EXPECT_NE(std::string(err.what()).find(b.says), std::string::npos) << err.what();
+    }
+  }
 }
 
 }  // namespace

@@ -12,10 +12,6 @@ using engine::Color;
 using engine::Material;
 using engine::MeshRenderer;
 
-struct NoRefs final : engine::FieldContext {
-  void resolveObject(const std::string&, std::function<void(engine::Object*)>) override {}
-};
-
 TEST(MaterialInstance, WritingOneRenderersColourLeavesTheOthersAlone) {
   testing_support::TestWorld tw;
   auto* a = tw.add<MeshRenderer>("EyeLeft");
@@ -33,7 +29,7 @@ TEST(MaterialInstance, CopiesMadeFromOneSceneDescriptionAreSeparate) {
   // Two renderers filled from the same JSON (what a prefab does for each copy).
   auto& registry = engine::componentRegistry();
   testing_support::TestWorld tw;
-  NoRefs ctx;
+  engine::NoReferences ctx;
   nlohmann::json desc = {{"shape", "sphere"}, {"materials", {{{"color", {1, 0, 0}}}}}};
   std::vector<MeshRenderer*> copies;
   for (int i = 0; i < 2; ++i) {
@@ -77,7 +73,7 @@ TEST(Shaders, KnownNamesAndWhatTheyChange) {
 }
 
 TEST(MaterialFields, ReadFromSceneValues) {
-  NoRefs ctx;
+  engine::NoReferences ctx;
   Material m;
   engine::FieldCodec<Material>::fromJson(
       {{"color", {0.1, 0.2, 0.3, 0.4}}, {"texture", "wallBroken"}, {"shader", "Legacy Shaders/Transparent/VertexLit"},

@@ -6,6 +6,7 @@
 #include "engine/core/scene.h"
 #include "engine/physics/collider.h"
 #include "game/interaction/pick_up.h"
+#include "tests/support/wire.h"
 
 namespace look_rig {
 
@@ -30,24 +31,35 @@ LookRig::LookRig() {
   hand->setActive(false);  // filled in before PickUp starts
   hand->addComponent<engine::AudioSource>();
   pick = hand->addComponent<game::PickUp>();
-  pick->SeeRay = seeRay;
-  pick->pickUpButton = pickUpButton;
-  pick->mittenRing = mittenRing;
-  pick->dropObjectButton = dropButton;
-  pick->placeObjectButton = placeButton;
-  pick->dropPoint = dropPoint;
-  pick->dropPointPlanka = dropPointPlanka;
+  // The references by the names the house scene gives them; every hand model, label and hint
+  // sits on an object of its field's name.
+  std::vector<testing_support::Link> links{{"SeeRay", "SeeRay"},
+                                           {"pickUpButton", "PickUpButton"},
+                                           {"mittenRing", "MittenRing"},
+                                           {"dropObjectButton", "DropButton"},
+                                           {"placeObjectButton", "PlacePlankButton"},
+                                           {"dropPoint", "DropPoint"},
+                                           {"dropPointPlanka", "DropPointPlanka"}};
+  for (const game::HeldItemKind& kind : game::kHeldItems) {
+    hidden(kind.model, hand);
+    links.push_back({kind.model, std::string("HandHolder/") + kind.model});
+  }
+  for (const char* text : game::kNameTexts) {
+    hidden(text);
+    links.push_back({text, text});
+  }
+  for (const char* hint : game::kHintTexts) {
+    hidden(hint);
+    links.push_back({hint, hint});
+  }
+  testing_support::wire(*pick, links);
   pick->plockaUppObject = engine::SoundName{"pickup"};
   pick->plockaUppNyckel = engine::SoundName{"pickup_key"};
   pick->plockaUppCrossbow = engine::SoundName{"pickup_crossbow"};
   pick->pickUpTeddy = engine::SoundName{"pickup_teddy"};
   pick->pickUpGascan = engine::SoundName{"pickup_gascan"};
-  for (std::size_t i = 0; i < game::kHeldItems.size(); ++i) {
-    pick->items[i].model = hidden(game::kHeldItems[i].model, hand);
+  for (std::size_t i = 0; i < game::kHeldItems.size(); ++i)
     pick->items[i].put = engine::Template{game::templateFieldName(game::kHeldItems[i])};
-  }
-  for (std::size_t i = 0; i < game::kNameTexts.size(); ++i) pick->nameTexts[i] = hidden(game::kNameTexts[i]);
-  for (std::size_t i = 0; i < game::kHintTexts.size(); ++i) pick->hintTexts[i] = hidden(game::kHintTexts[i]);
   hand->setActive(true);
   tw.frames(1);
 }

@@ -17,6 +17,7 @@
 #include "game/pursuer/enemy_ai_morga.h"
 #include "game/pursuer/sound_effects.h"
 #include "game/state/player_caught.h"
+#include "tests/support/wire.h"
 
 namespace player_test {
 
@@ -94,7 +95,6 @@ PlayerRig::PlayerRig(RigOptions options) {
   headBob->clips() = {bob("HeadBobAnimation"), bob("HeadBobAnimation2"), bob("HeadBobAnimation3"), hurt()};
   footstepSource = camera->addComponent<engine::AudioSource>();
   footsteps = camera->addComponent<game::Footsteps>();
-  footsteps->headBob = camera;
   footsteps->footstepConcrete = {{"step_floor_1"}, {"step_floor_2"}};
   footsteps->footstepConcreteSticky = {{"step_sticky_1"}};
   footsteps->footstepGrus = {{"step_gravel_1"}};
@@ -107,43 +107,50 @@ PlayerRig::PlayerRig(RigOptions options) {
   wind->fallWindSound = {"fall_wind"};
 
   caught = player->addComponent<game::playerCaught>();
-  caught->morga = morga;
-  caught->player = player;
-  caught->footstepScriptHolder = camera;
   joystick = knob->object().addComponent<game::Joystick>();
-  joystick->joystickRing = ring;
   joystick->touchPad = options.touchPadMode;
 
   controller = player->addComponent<game::FPSControllerNEW>();
-  controller->moveTouchPad = joystick;
-  controller->cameraPivot = head;
   controller->forwardSpeed = 5;
   controller->backwardSpeed = 4;
   controller->sidestepSpeed = 5;
   controller->jumpSpeed = 14;  // the constant pull of gravity takes 9.81 of it
-  controller->footstepScriptHolder = camera;
-  controller->headBobAnimHolder = camera;
-  controller->soundHolder = sounds;
-  controller->FallsoundHolder = fallHolder;
-  controller->morga = morga;
-  controller->Player = player;
-  controller->checkGround = checkGround;
 
   if (options.withLook) {
-    auto* holderObject = tw.create("SensitivityHolder");
-    holder = holderObject->addComponent<game::saveSensitivityData>();
+    holder = tw.create("SensitivityHolder")->addComponent<game::saveSensitivityData>();
     lookPad = tw.create("LookPad")->addComponent<engine::TouchPad>();
     lookPad->anchorMin = {0.4f, 0.0f};
     lookPad->anchorMax = {1.0f, 1.0f};
     look = camera->addComponent<game::CameraFollowExample>();
-    look->RotateJoystick = lookPad;
     look->YawSpeed = 150;
-    look->player = player;
-    look->playerHead = head;
-    look->playerActive = player;
-    look->senseHolder = holderObject;
   }
+  wireAsTheHouseDoes();
   frames(3);  // settle on the floor, start everything
+}
+
+// The references, by the names the house scene gives them.
+void PlayerRig::wireAsTheHouseDoes() {
+  using testing_support::wire;
+  wire(*footsteps, {{"headBob", "Player/CameraShakeAnim/Main Camera"}});
+  wire(*caught, {{"morga", "MorgaParent"},
+                 {"player", "Player"},
+                 {"footstepScriptHolder", "Player/CameraShakeAnim/Main Camera"}});
+  wire(*joystick, {{"joystickRing", "Canvas/JoystickParent/JoystickRing"}});
+  wire(*controller, {{"moveTouchPad", "Canvas/JoystickParent/Joystick"},
+                     {"cameraPivot", "Player/CameraShakeAnim"},
+                     {"footstepScriptHolder", "Player/CameraShakeAnim/Main Camera"},
+                     {"headBobAnimHolder", "Player/CameraShakeAnim/Main Camera"},
+                     {"soundHolder", "SoundEffects"},
+                     {"FallsoundHolder", "Player/FallSoundHolder"},
+                     {"morga", "MorgaParent"},
+                     {"Player", "Player"},
+                     {"checkGround", "Player/CheckGround"}});
+  if (!look) return;
+  wire(*look, {{"RotateJoystick", "LookPad"},
+               {"player", "Player"},
+               {"playerHead", "Player/CameraShakeAnim"},
+               {"playerActive", "Player"},
+               {"senseHolder", "SensitivityHolder"}});
 }
 
 vec2 PlayerRig::stickCentre() const {

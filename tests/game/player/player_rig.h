@@ -75,6 +75,9 @@ class PlayerRig {
 
   void frames(int n = 1) { tw.frames(n); }
   void seconds(double s) { tw.run(s); }
+
+ private:
+  void wireAsTheHouseDoes();
 };
 
 }  // namespace player_test

@@ -5,7 +5,7 @@
 #include "engine/input/input_system.h"
 #include "engine/io/settings_store.h"
 #include "engine/ui/gui.h"
-#include "game/state/game_settings.h"
+#include "game/common/game_settings.h"
 #include "tests/support/test_world.h"
 
 namespace player_test {

@@ -70,9 +70,7 @@ struct Table : ::testing::Test {
     holder->transform().setPosition({3, 1, -2});
     auto names = engine::fieldNames(*sounds);
     ASSERT_EQ(names.size(), std::size(kClips)) << "one clip field per clip";
-    struct None : engine::FieldContext {
-      void resolveObject(const std::string&, std::function<void(engine::Object*)>) override {}
-    } none;
+    engine::NoReferences none;
     for (std::size_t i = 0; i < names.size(); ++i) {
       engine::setField(*sounds, names[i], kClips[i], none);
       clipOf[names[i]] = kClips[i];

@@ -29,11 +29,13 @@
 #include "game/state/reset_day.h"
 #include "game/state/sound_effects_player_in_bed.h"
 #include "game/state/start_new_day.h"
+#include "tests/support/wire.h"
 
 namespace day_test {
 
 using engine::Object;
-using engine::Ref;
+using testing_support::Link;
+using testing_support::wire;
 
 namespace {
 engine::AnimationClip still(const std::string& name, float length) {
@@ -43,10 +45,6 @@ engine::AnimationClip still(const std::string& name, float length) {
   return c;
 }
 
-template <class T>
-Ref<T> ref(T* p) {
-  return Ref<T>(p);
-}
 }  // namespace
 
 game::GameSettings settings(testing_support::TestWorld& tw) { return game::GameSettings(tw.settings()); }
@@ -103,14 +101,13 @@ void DayRig::buildPlayer() {
   camera->addComponent<engine::Animation>()->clips() = {still("PlayerDie", 1.5f), still("HeadBobAnimation", 0.7f)};
   camera->addComponent<engine::AudioSource>()->playOnAwake = false;
   footsteps = camera->addComponent<game::Footsteps>();
-  footsteps->headBob = ref(camera);
+  wire(*footsteps, {{"headBob", "Player/CameraShakeAnim/Main Camera"}});
   look = camera->addComponent<game::CameraFollowExample>();
-  look->playerActive = ref(player);
-  look->player = ref(player);
-  look->playerHead = ref(head);
-  Object* holder = make("SensitivityHolder");
-  holder->addComponent<game::saveSensitivityData>();
-  look->senseHolder = ref(holder);
+  make("SensitivityHolder")->addComponent<game::saveSensitivityData>();
+  wire(*look, {{"playerActive", "Player"},
+               {"player", "Player"},
+               {"playerHead", "Player/CameraShakeAnim"},
+               {"senseHolder", "SensitivityHolder"}});
   Object* bed = make("PlayerInBed");
   bed->addComponent<engine::Animation>()->clips() = {still("PlayerInBed", 6), still("PlayerInBed2", 5),
                                                      still("PlayerInBed3", 4)};
@@ -124,7 +121,7 @@ void DayRig::buildPursuer() {
   root->addComponent<engine::NavMeshAgent>();
   Object* anim = make("MorgaAnim", root);
   anim->addComponent<engine::Animation>()->clips() = {still("Walk", 1)};
-  morga->animationHolder = ref(anim);
+  wire(*morga, {{"animationHolder", "MorgaParent/MorgaAnim"}});
   eye = make("MorgaEye", root)->addComponent<game::EnemyEye>();
   eye->seeRange = 9;
   eyeColor = make("MorgaEyeColor", anim)->addComponent<engine::MeshRenderer>();
@@ -168,8 +165,8 @@ void DayRig::buildScreen() {
   makeImage("RemoveBar", nullptr, 1, false)->setFillAmount(0.7f);
   makeImage("GameOverTexture", nullptr, 1);
   auto* extra = make("PlayerGetExtraDay")->addComponent<game::MorgaGoneText>();
-  extra->text = ref(makeImage("ExtraDayImage", nullptr, 1));
-  extra->text->setEnabled(false);
+  makeImage("ExtraDayImage", nullptr, 1)->setEnabled(false);
+  wire(*extra, {{"text", "ExtraDayImage"}});
   for (int layout = 1; layout <= 5; ++layout) make("Layout" + std::to_string(layout));
   for (const char* door : {"doorRoom1", "doorRoom2"}) make(door)->setTag("innerdoorOpen");
   make("prisonDoor")->setTag("prisondoorlocked");
@@ -194,6 +191,7 @@ void DayRig::buildSounds() {
   make("MorgaHuntMusic")->addComponent<game::fadeUpDownMorgaHunt>();
 }
 
+// The day components' references, by the names the house scene gives them.
 void DayRig::buildController() {
   controller = make("GameController");
   days = controller->addComponent<game::startNewDay>();
@@ -202,166 +200,173 @@ void DayRig::buildController() {
   restart = controller->addComponent<game::morgaRestart>();
   dead = controller->addComponent<game::playerDead>();
   furniture = controller->addComponent<game::furnitureControlls>();
-  const auto& R = *this;
 
-  auto& d = *days;
-  d.fadeTextSpeed = kFirstTitleSpeed;
-  d.blackScreenTexture = ref(image("BlackScreen"));
-  d.day1 = ref(image("Day1"));
-  d.day2 = ref(image("Day2"));
-  d.day3 = ref(image("Day3"));
-  d.day4 = ref(image("Day4"));
-  d.day5 = ref(image("Day5"));
-  d.day6 = ref(image("Day6"));
-  d.day5LastDay = ref(image("Day5LastDay"));
-  d.day1Text = ref(R["Day1Text"]);
-  d.day2Text = ref(R["Day2Text"]);
-  d.day3Text = ref(R["Day3Text"]);
-  d.day4Text = ref(R["Day4Text"]);
-  d.day5Text = ref(R["Day5Text"]);
-  d.day6Text = ref(R["Day6Text"]);
-  d.day5LastDayText = ref(R["Day5LastDayText"]);
-  d.animationHolder = ref(clips("PlayerInBed"));
-  d.playerInBed = ref(R["PlayerInBed"]);
-  d.Player = ref(R["Player"]);
-  d.clipPlaneHolder = ref(R["Main Camera"]->getComponent<engine::Camera>());
-  d.playerCam = ref(R["Main Camera"]);
-  d.joystick = ref(R["JoystickParent"]);
-  d.joystickTexture = ref(image("Joystick"));
-  d.joystickRingTexture = ref(image("JoystickRing"));
-  d.crouchButton = ref(R["CrouchButtonParent"]);
-  d.optionButton = ref(R["OptionButton"]);
-  d.allBedButtons = ref(R["AllBedButtons"]);
-  d.mittPrick = ref(R["MittPrick"]);
-  d.Morga = ref(R["MorgaParent"]);
-  d.MorgaEye = ref(R["MorgaEye"]);
-  d.MorgaEyeColor = ref(eyeColor);
-  d.doorRoom1 = ref(R["doorRoom1"]);
-  d.doorRoom2 = ref(R["doorRoom2"]);
-  d.gameController = ref(controller);
-  d.soundHolder = ref(R["SoundEffectsPlayerInBed"]);
-  d.soundHolder2 = ref(R["SoundHolder2"]);
-  d.musicHolder = ref(R["Music"]);
-  d.musicHolderNightmare = ref(R["MusicNightmare"]);
-  d.kliverUrBedLjud = ref(R["KliverUrBedLjud"]);
-  d.haveToLeaveText = ref(R["HaveToLeaveText"]);
-  d.bloodscreen = ref(R["BloodScreen"]);
-  d.bloodOnBed = ref(R["BloodOnBed"]);
-  d.bloodHanging = ref(R["BloodHanging"]);
-  d.rats = ref(R["Rats"]);
-  d.KnarrandeGolv = ref(R["KnarrandeGolv"]);
-  d.KnarrandeGolvExtreme = ref(R["KnarrandeGolvExtreme"]);
-  for (std::size_t layout = 0; layout < 5; ++layout)
-    for (int item = 0; item < game::startNewDay::kLayoutSizes[layout]; ++item)
-      d.layouts[layout][static_cast<std::size_t>(item)] =
-          ref(make("OP" + std::to_string(layout + 1) + "." + std::to_string(item + 1),
-                   R["Layout" + std::to_string(layout + 1)], false));
-  d.tavla = ref(R["Tavla"]);
-  d.tavelBitPlace1 = ref(R["TavelBitPlace1"]);
-  d.tavelBitPlace2 = ref(R["TavelBitPlace2"]);
-  d.tavelBitPlace3 = ref(R["TavelBitPlace3"]);
-  d.playerGetExtraDay = ref(R["PlayerGetExtraDay"]);
-  d.Teddy.prefab = "Teddy";
-  d.TeddyPos = ref(R["TeddyPos"]);
-  d.MorgaMessage = ref(R["MorgaMessage"]);
+  days->fadeTextSpeed = kFirstTitleSpeed;
+  days->Teddy.prefab = "Teddy";
+  wire(*days, {{"blackScreenTexture", "BlackScreen"},
+               {"day1", "Day1Text/Day1"},
+               {"day2", "Day2Text/Day2"},
+               {"day3", "Day3Text/Day3"},
+               {"day4", "Day4Text/Day4"},
+               {"day5", "Day5Text/Day5"},
+               {"day6", "Day6Text/Day6"},
+               {"day5LastDay", "Day5LastDayText/Day5LastDay"},
+               {"day1Text", "Day1Text"},
+               {"day2Text", "Day2Text"},
+               {"day3Text", "Day3Text"},
+               {"day4Text", "Day4Text"},
+               {"day5Text", "Day5Text"},
+               {"day6Text", "Day6Text"},
+               {"day5LastDayText", "Day5LastDayText"},
+               {"animationHolder", "PlayerInBed"},
+               {"playerInBed", "PlayerInBed"},
+               {"Player", "Player"},
+               {"clipPlaneHolder", "Player/CameraShakeAnim/Main Camera"},
+               {"playerCam", "Player/CameraShakeAnim/Main Camera"},
+               {"joystick", "JoystickParent"},
+               {"joystickTexture", "JoystickParent/Joystick"},
+               {"joystickRingTexture", "JoystickParent/JoystickRing"},
+               {"crouchButton", "CrouchButtonParent"},
+               {"optionButton", "OptionButton"},
+               {"allBedButtons", "AllBedButtons"},
+               {"mittPrick", "MittPrick"},
+               {"Morga", "MorgaParent"},
+               {"MorgaEye", "MorgaParent/MorgaEye"},
+               {"MorgaEyeColor", "MorgaParent/MorgaAnim/MorgaEyeColor"},
+               {"doorRoom1", "doorRoom1"},
+               {"doorRoom2", "doorRoom2"},
+               {"gameController", "GameController"},
+               {"soundHolder", "SoundEffectsPlayerInBed"},
+               {"soundHolder2", "SoundHolder2"},
+               {"musicHolder", "Music"},
+               {"musicHolderNightmare", "MusicNightmare"},
+               {"kliverUrBedLjud", "KliverUrBedLjud"},
+               {"haveToLeaveText", "HaveToLeaveText"},
+               {"bloodscreen", "BloodScreen"},
+               {"bloodOnBed", "BloodOnBed"},
+               {"bloodHanging", "BloodHanging"},
+               {"rats", "Rats"},
+               {"KnarrandeGolv", "KnarrandeGolv"},
+               {"KnarrandeGolvExtreme", "KnarrandeGolvExtreme"},
+               {"tavla", "Tavla"},
+               {"tavelBitPlace1", "TavelBitPlace1"},
+               {"tavelBitPlace2", "TavelBitPlace2"},
+               {"tavelBitPlace3", "TavelBitPlace3"},
+               {"playerGetExtraDay", "PlayerGetExtraDay"},
+               {"TeddyPos", "TeddyPos"},
+               {"MorgaMessage", "MorgaMessage"}});
+  // Each layout's items: fields OP1, OP1_2 .. under the layout, objects OP1.1, OP1.2 ..
+  std::vector<Link> items;
+  for (std::size_t layout = 0; layout < game::startNewDay::kLayoutSizes.size(); ++layout) {
+    const std::string n = std::to_string(layout + 1);
+    const auto size = static_cast<std::size_t>(game::startNewDay::kLayoutSizes[layout]);
+    for (std::size_t item = 0; item < size; ++item) {
+      make("OP" + n + "." + std::to_string(item + 1), (*this)["Layout" + n], false);
+      items.push_back({engine::numberedName("OP" + n, item, engine::Numbering::BareFirst),
+                       "Layout" + n + "/OP" + n + "." + std::to_string(item + 1)});
+    }
+  }
+  wire(*days, items);
 
-  auto& e = *end;
-  e.blackScreenTexture = ref(image("BlackScreen"));
-  e.playerBedAnim = ref(clips("PlayerInBed"));
-  e.playerInBedCam = ref(R["PlayerInBed"]);
-  e.Morga = ref(R["MorgaParent"]);
-  e.MorgaStartPos = ref(R["MorgaStartPos"]);
-  e.Player = ref(R["Player"]);
-  e.PlayerStartPos = ref(R["PlayerStartPos"]);
-  e.playerCam = ref(R["Main Camera"]);
-  e.playerHead = ref(R["CameraShakeAnim"]);
-  e.joystick = ref(R["JoystickParent"]);
-  e.joystickTexture = ref(image("Joystick"));
-  e.joystickRingTexture = ref(image("JoystickRing"));
-  e.crouchButton = ref(R["CrouchButtonParent"]);
-  e.optionButton = ref(R["OptionButton"]);
-  e.mittPrick = ref(R["MittPrick"]);
-  e.swipe = ref(R["Swipe"]);
-  e.brunnsvevButton = ref(R["BrunnsvevButton"]);
-  e.bedButton1 = ref(R["BedButton1"]);
-  e.bedButton2 = ref(R["BedButton2"]);
-  e.bedButton3 = ref(R["BedButton3"]);
-  e.dropButtonHolder = ref(R["DropButtonHolder"]);
-  e.shootButtonHolder = ref(R["ShootButtonHolder"]);
-  e.coffinButton1 = ref(R["CoffinButton1"]);
-  e.coffinButton2 = ref(R["CoffinButton2"]);
-  e.carButton = ref(R["InsideCarButton"]);
-  e.trapButton = ref(R["TrapButton"]);
-  e.trapBar = ref(R["TrapBar"]);
-  e.sprayButton = ref(R["SprayButton"]);
-  e.remoteButton = ref(R["RemoteButton"]);
-  e.remoteAndSprayButtonParent = ref(R["RemoteAndSprayButtonParent"]);
-  e.daysCountHolder = ref(controller);
-  e.furnitureHolder = ref(controller);
-  e.DoorHolder = ref(R["DoorHolder"]);
-  e.PickUpHolder = ref(R["PickUpHolder"]);
-  e.soundHolder2 = ref(R["SoundHolder2"]);
-  e.Sound1 = ref(R["Sound1"]);
-  e.Sound2 = ref(R["Sound2"]);
-  e.Sound3 = ref(R["Sound3"]);
-  e.teddyMusicHolder = ref(R["TeddyMusic"]);
-  e.morgaHuntMusicHolder = ref(R["MorgaHuntMusic"]);
-  e.spraySoundHolder = ref(R["SpraySound"]);
-  e.bastuSteamHolder = ref(R["BastuSteam"]);
-  e.cameraSee = ref(R["CameraSeeTrigger"]);
-  e.prisonDoorTrigger = ref(R["PrisonDoorTrigger"]);
-  e.prisonDoor = ref(R["prisonDoor"]);
-  e.prisonGaller = ref(R["PrisonGaller"]);
-  e.prisonGallerColliders = ref(R["PrisonGallerColliders"]);
-  e.Spider = ref(R["Spider"]);
-  e.MorgaEyeLock = ref(R["MorgaEyeLock"]);
-  e.MorgaBlindSensor = ref(R["MorgaBlindSensor"]);
+  wire(*end, {{"blackScreenTexture", "BlackScreen"},
+              {"playerBedAnim", "PlayerInBed"},
+              {"playerInBedCam", "PlayerInBed"},
+              {"Morga", "MorgaParent"},
+              {"MorgaStartPos", "MorgaStartPos"},
+              {"Player", "Player"},
+              {"PlayerStartPos", "PlayerStartPos"},
+              {"playerCam", "Player/CameraShakeAnim/Main Camera"},
+              {"playerHead", "Player/CameraShakeAnim"},
+              {"joystick", "JoystickParent"},
+              {"joystickTexture", "JoystickParent/Joystick"},
+              {"joystickRingTexture", "JoystickParent/JoystickRing"},
+              {"crouchButton", "CrouchButtonParent"},
+              {"optionButton", "OptionButton"},
+              {"mittPrick", "MittPrick"},
+              {"swipe", "Swipe"},
+              {"brunnsvevButton", "BrunnsvevButton"},
+              {"bedButton1", "BedButton1"},
+              {"bedButton2", "BedButton2"},
+              {"bedButton3", "BedButton3"},
+              {"dropButtonHolder", "DropButtonHolder"},
+              {"shootButtonHolder", "ShootButtonHolder"},
+              {"coffinButton1", "CoffinButton1"},
+              {"coffinButton2", "CoffinButton2"},
+              {"carButton", "InsideCarButton"},
+              {"trapButton", "TrapButton"},
+              {"trapBar", "TrapBar"},
+              {"sprayButton", "SprayButton"},
+              {"remoteButton", "RemoteButton"},
+              {"remoteAndSprayButtonParent", "RemoteAndSprayButtonParent"},
+              {"daysCountHolder", "GameController"},
+              {"furnitureHolder", "GameController"},
+              {"DoorHolder", "DoorHolder"},
+              {"PickUpHolder", "PickUpHolder"},
+              {"soundHolder2", "SoundHolder2"},
+              {"Sound1", "Sound1"},
+              {"Sound2", "Sound2"},
+              {"Sound3", "Sound3"},
+              {"teddyMusicHolder", "TeddyMusic"},
+              {"morgaHuntMusicHolder", "MorgaHuntMusic"},
+              {"spraySoundHolder", "SpraySound"},
+              {"bastuSteamHolder", "BastuSteam"},
+              {"cameraSee", "CameraSeeTrigger"},
+              {"prisonDoorTrigger", "PrisonDoorTrigger"},
+              {"prisonDoor", "prisonDoor"},
+              {"prisonGaller", "PrisonGaller"},
+              {"prisonGallerColliders", "PrisonGallerColliders"},
+              {"Spider", "Spider"},
+              {"MorgaEyeLock", "MorgaParent/MorgaEyeLock"},
+              {"MorgaBlindSensor", "MorgaParent/MorgaBlindSensor"}});
 
-  for (std::size_t i = 0; i < game::resetDay::kDoors; ++i) {
-    auto* anim = make("door" + std::to_string(i + 1))->addComponent<engine::Animation>();
+  // Every door the reset lists, each on an object of its field's name with every closing clip.
+  std::vector<Link> doors;
+  for (const std::string& field : engine::fieldNames(*reset)) {
+    auto* anim = make(field)->addComponent<engine::Animation>();
     anim->playAutomatically = false;
     for (const char* close : {"InnerdoorClose", "SmallDoorClose", "Garde1Close", "Loda1Close", "Loda2Close", "KylClose",
                               "KitchenDoor1Close", "KitchenDoor2Close", "VitrindoorVRLClose", "VitrindoorVRRClose",
                               "VitrindoorHallLClose", "VitrindoorHallClose"})
       anim->clips().push_back(still(close, 1));
-    reset->doors[i] = ref(anim);
+    doors.push_back({field, field});
   }
+  wire(*reset, doors);
 
-  auto& r = *restart;
-  r.Morga = ref(R["MorgaParent"]);
-  r.MorgaBody = ref(R["MorgaBody"]);
-  r.MorgaEyeLock = ref(R["MorgaEyeLock"]);
-  for (std::size_t i = 0; i < 4; ++i) r.MorgaStartPos[i] = ref(R["MorgaStartPos" + std::to_string(i + 1)]);
+  wire(*restart, {{"Morga", "MorgaParent"},
+                  {"MorgaBody", "MorgaParent/MorgaAnim/MorgaBody"},
+                  {"MorgaEyeLock", "MorgaParent/MorgaEyeLock"},
+                  {"MorgaStartPos1", "MorgaStartPos1"},
+                  {"MorgaStartPos2", "MorgaStartPos2"},
+                  {"MorgaStartPos3", "MorgaStartPos3"},
+                  {"MorgaStartPos4", "MorgaStartPos4"}});
 
-  auto& p = *dead;
-  p.blackScreenTexture = ref(image("BlackScreen"));
-  p.gameOverText = ref(R["GameOverText"]);
-  p.gameOverTexture = ref(image("GameOverTexture"));
-  p.playerInBed = ref(R["PlayerInBed"]);
-  p.gameController = ref(controller);
+  wire(*dead, {{"blackScreenTexture", "BlackScreen"},
+               {"gameOverText", "GameOverText"},
+               {"gameOverTexture", "GameOverTexture"},
+               {"playerInBed", "PlayerInBed"},
+               {"gameController", "GameController"}});
 
-  auto& c = *caught;
-  c.morga = ref(R["MorgaParent"]);
-  c.player = ref(R["Player"]);
-  c.footstepScriptHolder = ref(R["Main Camera"]);
-  c.gameController = ref(controller);
-  c.dooropener = ref(R["DoorHolder"]);
-  c.seeHolder = ref(R["PickUpHolder"]);
-  c.MainCam = ref(R["Main Camera"]);
-  c.joystick = ref(R["JoystickParent"]);
-  c.swipe = ref(R["Swipe"]);
-  c.duckaKnapp = ref(R["CrouchButtonParent"]);
-  c.playerHukaKnapp = ref(R["CrouchButtonParent"]);
-  c.optionButton = ref(R["OptionButton"]);
-  c.trapButton = ref(R["TrapButton"]);
-  c.trapBar = ref(R["TrapBar"]);
-  c.removeBar = ref(R["RemoveBar"]);
-  c.bedButton1 = ref(R["BedButton1"]);
-  c.bedButton2 = ref(R["BedButton2"]);
-  c.bedButton3 = ref(R["BedButton3"]);
-  c.CoffinButton1 = ref(R["CoffinButton1"]);
-  c.CoffinButton2 = ref(R["CoffinButton2"]);
-  c.CarButton = ref(R["InsideCarButton"]);
+  wire(*caught, {{"morga", "MorgaParent"},
+                 {"player", "Player"},
+                 {"footstepScriptHolder", "Player/CameraShakeAnim/Main Camera"},
+                 {"gameController", "GameController"},
+                 {"dooropener", "DoorHolder"},
+                 {"seeHolder", "PickUpHolder"},
+                 {"MainCam", "Player/CameraShakeAnim/Main Camera"},
+                 {"joystick", "JoystickParent"},
+                 {"swipe", "Swipe"},
+                 {"duckaKnapp", "CrouchButtonParent"},
+                 {"playerHukaKnapp", "CrouchButtonParent"},
+                 {"optionButton", "OptionButton"},
+                 {"trapButton", "TrapButton"},
+                 {"trapBar", "TrapBar"},
+                 {"removeBar", "RemoveBar"},
+                 {"bedButton1", "BedButton1"},
+                 {"bedButton2", "BedButton2"},
+                 {"bedButton3", "BedButton3"},
+                 {"CoffinButton1", "CoffinButton1"},
+                 {"CoffinButton2", "CoffinButton2"},
+                 {"CarButton", "InsideCarButton"}});
 }
 
 }  // namespace day_test

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/object.h"
-#include "game/state/game_settings.h"
+#include "game/common/game_settings.h"
 #include "tests/support/test_world.h"
 
 namespace engine {

@@ -187,13 +187,17 @@ TEST_F(EndDayFixture, TheSpiderIsResetOnlyWhenActive) {
 TEST_F(EndDayFixture, DoorsAndDrawersPlayTheirClosingClips) {
   endDay();
   tw.run(7.1);
-  const std::pair<int, const char*> expected[] = {
-      {1, "InnerdoorClose"},     {4, "InnerdoorClose"},      {5, "SmallDoorClose"},       {7, "Garde1Close"},
-      {10, "SmallDoorClose"},    {11, "Loda1Close"},         {13, "Loda2Close"},          {22, "Loda1Close"},
-      {23, "KylClose"},          {24, "KitchenDoor1Close"},  {28, "KitchenDoor2Close"},   {30, "VitrindoorVRLClose"},
-      {31, "VitrindoorVRRClose"}, {32, "VitrindoorHallLClose"}, {33, "VitrindoorHallClose"}};
-  for (auto [door, clip] : expected)
-    EXPECT_EQ(rig.clips("door" + std::to_string(door))->lastPlayed(), clip) << "door" << door;
+  // By the scene's field names: the rig wires each field to an object of that name.
+  const std::pair<const char*, const char*> expected[] = {
+      {"door1", "InnerdoorClose"},         {"door4", "InnerdoorClose"},
+      {"door5", "SmallDoorClose"},         {"door7", "Garde1Close"},
+      {"door10", "SmallDoorClose"},        {"loda1", "Loda1Close"},
+      {"loda3", "Loda2Close"},             {"loda12", "Loda1Close"},
+      {"kylDoor", "KylClose"},             {"kitchenDoor1", "KitchenDoor1Close"},
+      {"kitchenDoor5", "KitchenDoor2Close"}, {"vitrinDoor1", "VitrindoorVRLClose"},
+      {"vitrinDoor2", "VitrindoorVRRClose"}, {"vitrinDoor3", "VitrindoorHallLClose"},
+      {"vitrinDoor4", "VitrindoorHallClose"}};
+  for (auto [door, clip] : expected) EXPECT_EQ(rig.clips(door)->lastPlayed(), clip) << door;
 }
 
 }  // namespace

@@ -9,9 +9,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/image.h"
+#include "game/common/game_settings.h"
 #include "game/pursuer/enemy_ai_morga.h"
 #include "game/state/background_sound.h"
-#include "game/state/game_settings.h"
 #include "game/state/start_new_day.h"
 #include "tests/game/state/day_rig.h"
 

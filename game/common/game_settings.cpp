@@ -1,4 +1,4 @@
-#include "game/state/game_settings.h"
+#include "game/common/game_settings.h"
 
 #include <cmath>
 

@@ -1,18 +1,13 @@
-#include "game/state/scene_access.h"
+#include "game/common/scene_access.h"
 
 #include <algorithm>
 
 namespace game {
 
-namespace {
 // Values written here are plain numbers and flags: nothing to resolve.
-class NoReferences final : public engine::FieldContext {
- public:
-  void resolveObject(const std::string& path, std::function<void(engine::Object*)>) override {
-    throw engine::FieldError("no object references here: " + path);
-  }
-};
+using engine::NoReferences;
 
+namespace {
 bool lists(engine::Component& c, const std::string& field) {
   auto names = engine::fieldNames(c);
   return std::find(names.begin(), names.end(), field) != names.end();

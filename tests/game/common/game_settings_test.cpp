@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/io/settings_store.h"
-#include "game/state/game_settings.h"
+#include "game/common/game_settings.h"
 
 using namespace game;
 
