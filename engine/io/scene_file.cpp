@@ -5,6 +5,7 @@
 #include <set>
 #include <sstream>
 
+#include "engine/core/assert.h"
 #include "engine/core/component.h"
 #include "engine/core/fields.h"
 #include "engine/core/registry.h"
@@ -272,6 +273,7 @@ class Builder final : public FieldContext {
   }
 
   void resolveObject(const std::string& path, std::function<void(Object*)> assign) override {
+    LH_ASSERT(current_.source, "references are deferred only while a field value is being read");
     deferred_.push_back({path, *current_.source, current_.objectPath, std::move(assign)});
   }
 
