@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -27,6 +28,15 @@ using json = nlohmann::json;
 
 struct FieldError : std::runtime_error {
   explicit FieldError(const std::string& what) : std::runtime_error(what) {}
+};
+
+// The component lists no field of that name.
+struct NoSuchField : FieldError {
+  NoSuchField(std::string componentType, std::string fieldName)
+      : FieldError("component '" + componentType + "' has no field '" + fieldName + "'"),
+        component(std::move(componentType)),
+        field(std::move(fieldName)) {}
+  std::string component, field;
 };
 
 // Resolves object paths for reference fields. The scene loader defers the call until the whole
@@ -257,7 +267,7 @@ void Fields::operator()(const char* name, T& value) {
 
 // All fields as one JSON object.
 json fieldsToJson(Component& c);
-// The value of one field; throws FieldError when the component has no such field.
+// The value of one field; throws NoSuchField when the component has no such field.
 json getField(Component& c, const std::string& field);
 void setField(Component& c, const std::string& field, const json& value, FieldContext& ctx);
 // Names of all listed fields, in listing order.

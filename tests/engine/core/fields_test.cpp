@@ -89,7 +89,14 @@ TEST(Fields, WrongTypesAreRefusedWithTheExpectedKind) {
     }
   }
   EXPECT_EQ(e->count, 3) << "a refused value changes nothing";
-  EXPECT_THROW(getField(*e, "nope"), FieldError);
+  EXPECT_THROW(getField(*e, "nope"), NoSuchField);
+  try {
+    setField(*e, "nope", 1, ctx);
+    ADD_FAILURE() << "set a field that is not listed";
+  } catch (const NoSuchField& err) {
+    EXPECT_EQ(err.component, e->typeName());
+    EXPECT_EQ(err.field, "nope");
+  }
 }
 
 }  // namespace
