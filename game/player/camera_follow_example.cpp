@@ -31,7 +31,7 @@ void CameraFollowExample::fields(engine::Fields& f) {
   f("rotationx", rotationx);
   f("playerActive", playerActive);
   f("senseHolder", senseHolder);
-  f("SensData", SensData);
+  f.foundAtStart("SensData", SensData);
 }
 
 void CameraFollowExample::start() {

@@ -30,7 +30,7 @@ constexpr float kGroundProbeLength = 5.0f;
 
 void FPSControllerNEW::fields(engine::Fields& f) {
   f("moveTouchPad", moveTouchPad);
-  f("rotateTouchPad", rotateTouchPad);
+  f.optional("rotateTouchPad", rotateTouchPad);
   f("cameraPivot", cameraPivot);
   f("forwardSpeed", forwardSpeed);
   f("backwardSpeed", backwardSpeed);
@@ -56,7 +56,7 @@ void FPSControllerNEW::fields(engine::Fields& f) {
   f("morga", morga);
   f("Player", Player);
   f("checkGround", checkGround);
-  f("character", character);
+  f.foundAtStart("character", character);
 }
 
 void FPSControllerNEW::start() {

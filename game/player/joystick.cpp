@@ -56,7 +56,7 @@ void Joystick::fields(engine::Fields& f) {
   f("tapTimeWindow", tapTimeWindow);
   f("fingerDownPos", fingerDownPos);
   f("fingerDownTime", fingerDownTime);
-  f("image", image);
+  f.foundAtStart("image", image);
   f("joystickRing", joystickRing);
   f("defaultRect", defaultRect);
   f("guiBoundaryMin", guiBoundary.min);
@@ -64,7 +64,7 @@ void Joystick::fields(engine::Fields& f) {
   f("guiTouchOffset", guiTouchOffset);
   f("guiCenter", guiCenter);
   f("havestopped", havestopped);
-  f("footstepScriptHolder", footstepScriptHolder);
+  f.foundAtStart("footstepScriptHolder", footstepScriptHolder);
   f("enumeratedJoysticks", enumeratedJoysticks);
   f.method("ResetJoystick", [this] { ResetJoystick(); });
 }

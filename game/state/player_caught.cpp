@@ -87,8 +87,8 @@ void playerCaught::fields(engine::Fields& f) {
   f("stopFOV", stopFOV);
   f("speed", speed);
   f("soundPlaying", soundPlaying);
-  f("playerStop", playerStop);
-  f("playerStopscript", playerStopscript);
+  f.foundAtStart("playerStop", playerStop);
+  f.foundAtStart("playerStopscript", playerStopscript);
   f("morga", morga);
   f("player", player);
   f("footstepScriptHolder", footstepScriptHolder);
