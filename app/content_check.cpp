@@ -85,7 +85,7 @@ struct LaterReference {
 };
 constexpr LaterReference kLaterReferences[] = {
     {"PickUp", "highlightedPlanka", "the ghost plank shown where a plank can go comes with the plank hole"},
-    {"CountBooks", "allaBooksSkylt", "the all-books sign (with its TextInactivate) comes with the library"},
+    {"CountBooks", "allaBooksSkylt", "the all-books sign and its TextInactivate come with the library"},
 };
 
 const LaterReference* laterReference(std::string_view component, std::string_view field) {
@@ -301,6 +301,8 @@ int runContentCheck(const AppOptions& options) {
   if (!manifest.contains("scenes")) manifest["scenes"] = json::object();
   int scenes = checkScenes(contentDir, manifest, report);
   int prefabs = checkPrefabs(contentDir, manifest, report);
+  for (const LaterReference& r : kLaterReferences)
+    std::cout << "left for later work: " << r.component << "." << r.field << " (" << r.reason << ")\n";
   std::cout << "content check: " << scenes << " scenes, " << prefabs << " prefabs, " << report.errors()
             << (report.errors() == 1 ? " error" : " errors") << '\n';
   return report.errors() ? kExitBadInput : kExitOk;
