@@ -48,8 +48,9 @@ TEST(ContentCheck, ReportsEveryFaultWithItsFile) {
            "content check: 2 scenes, 1 prefabs, 6 errors",
        })
     EXPECT_THAT(run.output, ::testing::HasSubstr(expected)) << run.output;
-  // A reference that later work wires is let through while its object does not exist.
-  EXPECT_THAT(run.output, ::testing::Not(::testing::HasSubstr("allaBooksSkylt"))) << run.output;
+  // A reference that later work wires is let through while its object does not exist, and listed.
+  EXPECT_THAT(run.output, ::testing::Not(::testing::HasSubstr("CountBooks.allaBooksSkylt is not set"))) << run.output;
+  EXPECT_THAT(run.output, ::testing::HasSubstr("left for later work: CountBooks.allaBooksSkylt (")) << run.output;
 }
 
 }  // namespace
