@@ -1,6 +1,7 @@
 // --check-content: loads every scene of the build list and every prefab through the real loader,
 // then holds them against content/manifest.json (the names, tags and templates the game's code
-// looks up at run time). Every problem is reported, not just the first; exit 2 on any.
+// looks up at run time) and checks that every required reference field of the game's components
+// is set. Every problem is reported, not just the first; exit 2 on any.
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
@@ -8,6 +9,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -16,6 +18,7 @@
 #include "engine/core/component.h"
 #include "engine/core/fields.h"
 #include "engine/core/log.h"
+#include "engine/core/registry.h"
 #include "engine/core/world.h"
 #include "engine/io/scene_file.h"
 #include "engine/io/scene_manager.h"
@@ -72,6 +75,63 @@ class SoundFieldCheck final : public engine::Fields {
   fs::path dir_;
   std::set<std::string>& missing_;
 };
+
+// References the behaviour needs whose object a later part of the game builds. Until it lands the
+// scenes leave them unset and the check lets them pass; once one is set, its row must go.
+struct LaterReference {
+  const char* component;
+  const char* field;
+  const char* reason;
+};
+constexpr LaterReference kLaterReferences[] = {
+    {"PickUp", "highlightedPlanka", "the ghost plank shown where a plank can go comes with the plank hole"},
+    {"CountBooks", "allaBooksSkylt", "the all-books sign and its TextInactivate come with the library"},
+};
+
+const LaterReference* laterReference(std::string_view component, std::string_view field) {
+  for (const LaterReference& r : kLaterReferences)
+    if (component == r.component && field == r.field) return &r;
+  return nullptr;
+}
+
+// Every reference field of a game component that its scene wires must be set by the scene, unless
+// it is listed above; one the component finds itself must be left to it.
+class ReferenceFieldCheck final : public engine::Fields {
+ public:
+  ReferenceFieldCheck(engine::Component& c, const std::string& file, Report& report)
+      : component_(c), file_(file), report_(report) {}
+  void visitField(const char* name, engine::FieldAccess& access) override {
+    if (!access.isReference() || access.wiring() == engine::FieldWiring::Optional) return;
+    const std::string where = engine::log::concat("'", component_.object().path(), "' ", component_.typeName(), ".", name);
+    if (access.wiring() == engine::FieldWiring::FoundAtStart) {
+      if (!access.isUnset()) report_.error(file_, where, " is set by the scene, but its component finds it at start");
+      return;
+    }
+    const LaterReference* later = laterReference(component_.typeName(), name);
+    if (access.isUnset() && !later) report_.error(file_, where, " is not set");
+    if (!access.isUnset() && later) report_.error(file_, where, " is set now: drop it from the references later work wires");
+  }
+
+ private:
+  engine::Component& component_;
+  const std::string& file_;
+  Report& report_;
+};
+
+void checkReferences(engine::Object& o, const engine::ComponentRegistry& gameTypes, const std::string& file,
+                     Report& report) {
+  for (auto& c : o.components()) {
+    if (!gameTypes.has(c->typeName())) continue;
+    ReferenceFieldCheck check(*c, file, report);
+    c->fields(check);
+  }
+  for (engine::Object* child : o.children()) checkReferences(*child, gameTypes, file, report);
+}
+
+void checkReferences(engine::Scene& scene, const engine::ComponentRegistry& gameTypes, const std::string& file,
+                     Report& report) {
+  for (engine::Object* root : scene.roots()) checkReferences(*root, gameTypes, file, report);
+}
 
 void checkSettings(const json& settings, const std::string& file, Report& report) {
   std::vector<std::string> problems;
@@ -151,6 +211,8 @@ struct Engine {
 
 int checkScenes(const fs::path& contentDir, const json& manifest, Report& report) {
   Engine e(contentDir);
+  engine::ComponentRegistry gameTypes;
+  game::registerGameComponents(gameTypes);
   const auto& list = e.scenes().buildList();
   if (list.empty()) report.error("scenes/build.json", "the build list is empty");
   for (const std::string& name : list) {
@@ -164,6 +226,8 @@ int checkScenes(const fs::path& contentDir, const json& manifest, Report& report
     checkSettings(e.world.scene().settings(), file, report);
     checkManifest(e.world.scene(), manifest["scenes"].value(name, json::object()), file, report);
     checkSounds(e.world.scene(), contentDir / "sounds", file, report);
+    // Before the first frame, so a reference set now was set by the scene, not found by a start.
+    checkReferences(e.world.scene(), gameTypes, file, report);
     // A component that throws as it wakes or starts shows up in the first frame.
     auto before = e.world.errorCount();
     e.world.frame(1.0f / 60.0f);
@@ -177,6 +241,8 @@ int checkScenes(const fs::path& contentDir, const json& manifest, Report& report
 
 int checkPrefabs(const fs::path& contentDir, const json& manifest, Report& report) {
   Engine e(contentDir);
+  engine::ComponentRegistry gameTypes;
+  game::registerGameComponents(gameTypes);
   std::set<std::string> rootTags, seen;
   int count = 0;
   fs::path folder = contentDir / "prefabs";
@@ -198,6 +264,7 @@ int checkPrefabs(const fs::path& contentDir, const json& manifest, Report& repor
       continue;
     }
     rootTags.insert(copy->tag());
+    checkReferences(*copy, gameTypes, file, report);
     if (wanted.contains(name)) {
       const json& w = wanted[name];
       std::string root = copy->name().substr(0, copy->name().size() - std::string("(Clone)").size());
@@ -234,6 +301,8 @@ int runContentCheck(const AppOptions& options) {
   if (!manifest.contains("scenes")) manifest["scenes"] = json::object();
   int scenes = checkScenes(contentDir, manifest, report);
   int prefabs = checkPrefabs(contentDir, manifest, report);
+  for (const LaterReference& r : kLaterReferences)
+    std::cout << "left for later work: " << r.component << "." << r.field << " (" << r.reason << ")\n";
   std::cout << "content check: " << scenes << " scenes, " << prefabs << " prefabs, " << report.errors()
             << (report.errors() == 1 ? " error" : " errors") << '\n';
   return report.errors() ? kExitBadInput : kExitOk;

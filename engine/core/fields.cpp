@@ -106,14 +106,14 @@ json fieldsToJson(Component& c) {
 json getField(Component& c, const std::string& field) {
   Getter g(field);
   c.fields(g);
-  if (!g.found) throw FieldError(std::string("component '") + c.typeName() + "' has no field '" + field + "'");
+  if (!g.found) throw NoSuchField(c.typeName(), field);
   return g.value;
 }
 
 void setField(Component& c, const std::string& field, const json& value, FieldContext& ctx) {
   Setter s(field, value, ctx);
   c.fields(s);
-  if (!s.found) throw FieldError(std::string("component '") + c.typeName() + "' has no field '" + field + "'");
+  if (!s.found) throw NoSuchField(c.typeName(), field);
 }
 
 std::vector<std::string> fieldNames(Component& c) {

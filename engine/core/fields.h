@@ -7,6 +7,13 @@
 // set by name), and cloning. Scenes may also call listed methods: f.method("step", [this]{ step(); }).
 // Where the scene's name is the member's name, LH_FIELD(f, daysCounter) and LH_METHOD(f, step)
 // write it once; numberedFields lists an array under numbered names (MorgaStartPos1..4).
+//
+// A reference field (an object, a component, a template, or a list of them) is one the scene
+// wires, and a game component's references are required: --check-content reports a scene that
+// leaves one unset. Where it is listed, a reference says when it is not the scene's to set:
+//   f.optional("rotateTouchPad", rotateTouchPad);  // the behaviour looks before it uses it
+//   f.foundAtStart("character", character);        // the component finds it itself, at start
+// (LH_OPTIONAL(f, x) and LH_FOUND_AT_START(f, x) where the names agree).
 #include <array>
 #include <cstddef>
 #include <functional>
@@ -33,6 +40,15 @@ using json = nlohmann::json;
 
 struct FieldError : std::runtime_error {
   explicit FieldError(const std::string& what) : std::runtime_error(what) {}
+};
+
+// The component lists no field of that name.
+struct NoSuchField : FieldError {
+  NoSuchField(std::string componentType, std::string fieldName)
+      : FieldError("component '" + componentType + "' has no field '" + fieldName + "'"),
+        component(std::move(componentType)),
+        field(std::move(fieldName)) {}
+  std::string component, field;
 };
 
 // Resolves object paths for reference fields. The scene loader defers the call until the whole
@@ -66,6 +82,8 @@ class ImmediateReferences final : public FieldContext {
  private:
   const Scene& scene_;
 };
+// Who sets a reference field (see the top of this file).
+enum class FieldWiring { Scene, Optional, FoundAtStart };
 
 class FieldAccess {
  public:
@@ -73,6 +91,33 @@ class FieldAccess {
   virtual json get() const = 0;
   virtual void set(const json& value, FieldContext& context) = 0;  // throws FieldError
   virtual std::string typeName() const = 0;
+  // An object, component or template reference, or a list of them.
+  virtual bool isReference() const = 0;
+  // A reference that points at nothing (a list: one of its elements does).
+  virtual bool isUnset() const = 0;
+  virtual FieldWiring wiring() const = 0;
+};
+
+// What makes a field a reference, and when it points at nothing.
+template <class T>
+struct ReferenceField : std::false_type {
+  static bool unset(const T&) { return false; }
+};
+template <class T>
+struct ReferenceField<Ref<T>> : std::true_type {
+  static bool unset(const Ref<T>& r) { return !r; }
+};
+template <>
+struct ReferenceField<Template> : std::true_type {
+  static bool unset(const Template& t) { return t.empty(); }
+};
+template <class T>
+struct ReferenceField<std::vector<T>> : ReferenceField<T> {
+  static bool unset(const std::vector<T>& v) {
+    for (const T& e : v)
+      if (ReferenceField<T>::unset(e)) return true;
+    return false;
+  }
 };
 
 template <class T, class Enable = void>
@@ -86,6 +131,12 @@ class Fields {
 
   template <class T>
   void operator()(const char* name, T& value);
+  // A reference the behaviour copes without; scenes may leave it unset.
+  template <class T>
+  void optional(const char* name, T& value) { reference(name, value, FieldWiring::Optional); }
+  // A reference the component fills in itself when it starts; scenes leave it unset.
+  template <class T>
+  void foundAtStart(const char* name, T& value) { reference(name, value, FieldWiring::FoundAtStart); }
   template <class F>
   void method(const char* name, F&& fn) {
     if (mode_ == Mode::Methods) visitMethod(name, std::function<void()>(std::forward<F>(fn)));
@@ -95,12 +146,16 @@ class Fields {
   virtual void visitMethod(const char*, const std::function<void()>&) {}
 
  private:
+  template <class T>
+  void reference(const char* name, T& value, FieldWiring wiring);
   Mode mode_;
 };
 
 // The field or method whose scene name is the member's own name, written once.
 #define LH_FIELD(f, member) (f)(#member, member)
 #define LH_METHOD(f, name) (f).method(#name, [this] { name(); })
+#define LH_OPTIONAL(f, member) (f).optional(#member, member)
+#define LH_FOUND_AT_START(f, member) (f).foundAtStart(#member, member)
 
 // ---- codecs -------------------------------------------------------------------------------
 
@@ -271,13 +326,17 @@ struct FieldCodec<std::vector<T>> {
 template <class T>
 class TypedFieldAccess final : public FieldAccess {
  public:
-  explicit TypedFieldAccess(T& value) : value_(value) {}
+  explicit TypedFieldAccess(T& value, FieldWiring wiring = FieldWiring::Scene) : value_(value), wiring_(wiring) {}
   json get() const override { return FieldCodec<T>::toJson(value_); }
   void set(const json& j, FieldContext& ctx) override { FieldCodec<T>::fromJson(j, value_, ctx); }
   std::string typeName() const override { return FieldCodec<T>::name(); }
+  bool isReference() const override { return ReferenceField<T>::value; }
+  bool isUnset() const override { return ReferenceField<T>::unset(value_); }
+  FieldWiring wiring() const override { return wiring_; }
 
  private:
   T& value_;
+  FieldWiring wiring_;
 };
 
 template <class T>
@@ -287,11 +346,19 @@ void Fields::operator()(const char* name, T& value) {
   visitField(name, access);
 }
 
+template <class T>
+void Fields::reference(const char* name, T& value, FieldWiring wiring) {
+  static_assert(ReferenceField<T>::value, "only a reference field says who sets it");
+  if (mode_ != Mode::Values) return;
+  TypedFieldAccess<T> access(value, wiring);
+  visitField(name, access);
+}
+
 // ---- helpers over a component's list ------------------------------------------------------
 
 // All fields as one JSON object.
 json fieldsToJson(Component& c);
-// The value of one field; throws FieldError when the component has no such field.
+// The value of one field; throws NoSuchField when the component has no such field.
 json getField(Component& c, const std::string& field);
 void setField(Component& c, const std::string& field, const json& value, FieldContext& ctx);
 // Names of all listed fields, in listing order.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/assert.h"
 #include "engine/core/component.h"
 #include "engine/core/world.h"
 
@@ -25,6 +26,8 @@ SequenceHandle SequenceScheduler::start(Component* host, Sequence sequence) {
 }
 
 void SequenceScheduler::resume(const std::shared_ptr<SequenceState>& s) {
+  // A finished sequence's frame is gone, and a running one is on the stack below us.
+  LH_ASSERT(!s->finished && !s->running, "only a sequence that waits is resumed");
   s->kind = WaitKind::None;
   s->predicate = nullptr;
   s->running = true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/core/assert.h"
 #include "engine/core/component.h"
 #include "engine/core/log.h"
 
@@ -18,15 +19,20 @@ World::~World() {
 }
 
 void World::reportException(const Component* c, const char* what) {
-  ++errorCount_;
-  std::string where = c ? std::string(c->typeName()) + " on '" + c->object().path() + "'" : std::string("engine");
   try {
     throw;
   } catch (const std::exception& e) {
-    log::warning(what, " of ", where, ": ", e.what());
+    reportError(c, what, e.what());
   } catch (...) {
-    log::warning(what, " of ", where, ": unknown exception");
+    reportError(c, what, "unknown exception");
   }
+}
+
+void World::reportError(const Component* c, const char* what, const std::string& message) {
+  ++errorCount_;
+  std::string where = c ? std::string(c->typeName()) + " on '" + c->object().path() + "'" : std::string("engine");
+  std::string line = log::concat(what, " of ", where, ": ", message);
+  if (loggedErrors_.insert(line).second) log::warning(line, " (repeats are counted, not logged)");
 }
 
 bool World::guard(const Component* c, const char* what, const std::function<void()>& fn) {
@@ -118,6 +124,7 @@ void World::runPass() {
 }
 
 void World::runFixedStep() {
+  LH_ASSERT(!time_.inFixedStep, "fixed steps do not nest (frame() called from inside a callback?)");
   time_.inFixedStep = true;
   float frameDelta = time_.deltaTime;
   time_.deltaTime = time_.fixedDeltaTime;

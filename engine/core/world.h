@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/random.h"
@@ -43,7 +44,8 @@ class System {
 //   6. the immediate-mode pass: every onGUI between the systems' beginGui / endGui
 //   7. deferred destroys, then a pending scene load
 // Components are always visited in creation order. An exception escaping a callback or a
-// sequence is logged and ends only that callback or sequence.
+// sequence ends only that callback or sequence; it is counted in errorCount() every time and
+// logged the first time its message is seen, so a fault repeated every frame is one log line.
 class World {
  public:
   explicit World(std::uint64_t seed = 1);
@@ -79,10 +81,12 @@ class World {
   // exist then, or the call is dropped.
   void invoke(float delay, std::function<void()> fn, std::weak_ptr<void> alive = {}, bool realtime = false);
 
-  // Runs fn, logging and swallowing any exception; `what` names the callback in the log.
+  // Runs fn, reporting any exception it throws; `what` names the callback in the log.
   bool guard(const Component* c, const char* what, const std::function<void()>& fn);
-  // Logs the exception being handled (call from inside a catch block).
+  // Reports the exception being handled (call from inside a catch block).
   void reportException(const Component* c, const char* what);
+  // Reports a fault that is not an exception: counted, and logged once per distinct line.
+  void reportError(const Component* c, const char* what, const std::string& message);
 
   // Scene changes are applied at the end of the frame by the installed loader.
   using SceneLoader = std::function<void(World&, const std::string&)>;
@@ -146,6 +150,7 @@ class World {
   SettingsStore* settings_ = nullptr;
   bool quitRequested_ = false;
   std::uint64_t errorCount_ = 0;
+  std::unordered_set<std::string> loggedErrors_;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <set>
 #include <sstream>
 
+#include "engine/core/assert.h"
 #include "engine/core/component.h"
 #include "engine/core/fields.h"
 #include "engine/core/registry.h"
@@ -80,10 +81,14 @@ struct Deferred {
   std::function<void(Object*)> assign;
 };
 
-[[noreturn]] void fail(const Source& at, const std::string& objectPath, const std::string& message) {
+std::string located(const Source& at, const std::string& objectPath, const std::string& message) {
   std::string where = at.file + ": at " + (at.pointer.empty() ? std::string("/") : at.pointer);
   if (!objectPath.empty()) where += " (object '" + objectPath + "')";
-  throw SceneFileError(where + ": " + message);
+  return where + ": " + message;
+}
+
+[[noreturn]] void fail(const Source& at, const std::string& objectPath, const std::string& message) {
+  throw SceneFileError(located(at, objectPath, message));
 }
 
 std::string joinPath(const std::string& parent, const std::string& name) {
@@ -253,16 +258,13 @@ class Builder final : public FieldContext {
         current_ = {&fv.source, path};
         try {
           setField(*c, fv.name, fv.value, *this);
+        } catch (const NoSuchField& e) {
+          std::string known;
+          for (auto& n : fieldNames(*c)) known += (known.empty() ? "" : ", ") + n;
+          std::string message = std::string(e.what()) + (known.empty() ? " (it has no fields)" : " (fields: " + known + ")");
+          throw UnknownField(located(fv.source, path, message), fv.source.file, path, cn.type, fv.name);
         } catch (const FieldError& e) {
-          std::string message = e.what();
-          if (message.find("has no field") != std::string::npos) {
-            std::string known;
-            for (auto& n : fieldNames(*c)) known += (known.empty() ? "" : ", ") + n;
-            message += known.empty() ? " (it has no fields)" : " (fields: " + known + ")";
-          } else {
-            message = cn.type + "." + fv.name + ": " + message;
-          }
-          fail(fv.source, path, message);
+          fail(fv.source, path, cn.type + "." + fv.name + ": " + e.what());
         }
       }
       o->attach(std::move(c));
@@ -272,6 +274,7 @@ class Builder final : public FieldContext {
   }
 
   void resolveObject(const std::string& path, std::function<void(Object*)> assign) override {
+    LH_ASSERT(current_.source, "references are deferred only while a field value is being read");
     deferred_.push_back({path, *current_.source, current_.objectPath, std::move(assign)});
   }
 

@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -34,6 +35,18 @@ class Scene;
 
 struct SceneFileError : std::runtime_error {
   explicit SceneFileError(const std::string& what) : std::runtime_error(what) {}
+};
+
+// A file sets a field its component does not list (a typo, or a field since renamed).
+struct UnknownField : SceneFileError {
+  UnknownField(const std::string& what, std::string fileName, std::string object, std::string componentType,
+               std::string fieldName)
+      : SceneFileError(what),
+        file(std::move(fileName)),
+        objectPath(std::move(object)),
+        component(std::move(componentType)),
+        field(std::move(fieldName)) {}
+  std::string file, objectPath, component, field;
 };
 
 // Reads a JSON file; malformed JSON is reported with line and column.

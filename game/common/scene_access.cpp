@@ -1,6 +1,9 @@
 #include "game/common/scene_access.h"
 
 #include <algorithm>
+#include <iterator>
+
+#include "engine/core/registry.h"
 
 namespace game {
 
@@ -12,11 +15,30 @@ bool lists(engine::Component& c, const std::string& field) {
   auto names = engine::fieldNames(c);
   return std::find(names.begin(), names.end(), field) != names.end();
 }
+
+// Remove a row when its subsystem lands (a test fails while a listed type is registered).
+constexpr std::string_view kComponentTypesBuiltLater[] = {
+    "openDoors",       // the doors
+    "checkTheCar",     // the car repair
+    "sprayPepper",     // the pepper spray
+    "TextInactivate",  // the signs that slide away (the all-books sign)
+};
+
+bool builtLater(std::string_view type) {
+  return std::find(std::begin(kComponentTypesBuiltLater), std::end(kComponentTypesBuiltLater), type) !=
+             std::end(kComponentTypesBuiltLater) &&
+         !engine::componentRegistry().has(type);
+}
 }  // namespace
+
+std::span<const std::string_view> componentTypesBuiltLater() { return kComponentTypesBuiltLater; }
 
 bool writeField(engine::Object& object, std::string_view type, const std::string& field, const engine::json& value) {
   engine::Component* c = object.getComponent(type);
-  if (!c) return false;
+  if (!c && builtLater(type)) return false;
+  if (!c && !engine::componentRegistry().has(type))
+    throw engine::MissingReference("no component type '" + std::string(type) + "' to write " + field + " on");
+  if (!c) throw engine::MissingReference(std::string(type) + " is not on " + object.name() + " (writing " + field + ")");
   NoReferences none;
   engine::setField(*c, field, value, none);
   return true;

@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers for reaching what the scene hands the game: the component on a referenced object,
 // switching objects, and writing the public fields of components another subsystem owns.
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -28,9 +29,13 @@ T* optionalOn(const engine::Ref<engine::Object>& object) {
 }
 
 // Writes a field of the component named `type` on `object` by the name its subsystem lists it
-// under. The object is required; a component of that type that is not on it is skipped, so a
-// house without that subsystem's component still runs the rest of the step. True when written.
+// under. Object and component are required, as with componentOn: a component that is not there
+// throws MissingReference and a field it does not list throws engine::NoSuchField, which end the
+// step. Only a type of componentTypesBuiltLater() that no subsystem registers yet is skipped, so
+// the steps that write it still run; false then, true when written.
 bool writeField(engine::Object& object, std::string_view type, const std::string& field, const engine::json& value);
+// The component types the game writes by name whose subsystems this build does not have yet.
+std::span<const std::string_view> componentTypesBuiltLater();
 // The same for whichever components of `object` list `field` (buttons of several kinds).
 bool writeFieldOnAny(engine::Object& object, const std::string& field, const engine::json& value);
 

@@ -6,6 +6,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/fields.h"
 #include "engine/core/time.h"
+#include "engine/core/world.h"
 #include "engine/physics/physics_world.h"
 #include "game/interaction/look_dispatch.h"
 
@@ -26,10 +27,12 @@ void PickUp::onDestroy() {
 
 engine::Sequence PickUp::lookLoop() {
   for (;;) {
-    // A missing scene reference ends that pass only; the loop runs for the whole game.
+    // A fault (a missing scene reference, most often) ends that pass only and is reported like
+    // any other; the loop runs for the whole game.
     try {
       lookPass();
-    } catch (const engine::MissingReference&) {
+    } catch (...) {
+      world().reportException(this, "look pass");
     }
     co_await engine::waitRealtime(kFramesBetweenPasses * time().deltaTime);
   }

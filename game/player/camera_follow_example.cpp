@@ -31,7 +31,7 @@ void CameraFollowExample::fields(engine::Fields& f) {
   LH_FIELD(f, rotationx);
   LH_FIELD(f, playerActive);
   LH_FIELD(f, senseHolder);
-  LH_FIELD(f, SensData);
+  LH_FOUND_AT_START(f, SensData);
 }
 
 void CameraFollowExample::start() {

@@ -30,7 +30,7 @@ constexpr float kGroundProbeLength = 5.0f;
 
 void FPSControllerNEW::fields(engine::Fields& f) {
   LH_FIELD(f, moveTouchPad);
-  LH_FIELD(f, rotateTouchPad);
+  LH_OPTIONAL(f, rotateTouchPad);
   LH_FIELD(f, cameraPivot);
   LH_FIELD(f, forwardSpeed);
   LH_FIELD(f, backwardSpeed);
@@ -56,7 +56,7 @@ void FPSControllerNEW::fields(engine::Fields& f) {
   LH_FIELD(f, morga);
   LH_FIELD(f, Player);
   LH_FIELD(f, checkGround);
-  LH_FIELD(f, character);
+  LH_FOUND_AT_START(f, character);
 }
 
 void FPSControllerNEW::start() {

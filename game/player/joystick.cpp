@@ -56,7 +56,7 @@ void Joystick::fields(engine::Fields& f) {
   LH_FIELD(f, tapTimeWindow);
   LH_FIELD(f, fingerDownPos);
   LH_FIELD(f, fingerDownTime);
-  LH_FIELD(f, image);
+  LH_FOUND_AT_START(f, image);
   LH_FIELD(f, joystickRing);
   LH_FIELD(f, defaultRect);
   f("guiBoundaryMin", guiBoundary.min);
@@ -64,7 +64,7 @@ void Joystick::fields(engine::Fields& f) {
   LH_FIELD(f, guiTouchOffset);
   LH_FIELD(f, guiCenter);
   LH_FIELD(f, havestopped);
-  LH_FIELD(f, footstepScriptHolder);
+  LH_FOUND_AT_START(f, footstepScriptHolder);
   LH_FIELD(f, enumeratedJoysticks);
   LH_METHOD(f, ResetJoystick);
 }

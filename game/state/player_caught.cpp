@@ -87,8 +87,8 @@ void playerCaught::fields(engine::Fields& f) {
   LH_FIELD(f, stopFOV);
   LH_FIELD(f, speed);
   LH_FIELD(f, soundPlaying);
-  LH_FIELD(f, playerStop);
-  LH_FIELD(f, playerStopscript);
+  LH_FOUND_AT_START(f, playerStop);
+  LH_FOUND_AT_START(f, playerStopscript);
   LH_FIELD(f, morga);
   LH_FIELD(f, player);
   LH_FIELD(f, footstepScriptHolder);

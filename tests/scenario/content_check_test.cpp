@@ -1,5 +1,6 @@
 // The content check, run as the game binary runs it: clean on the real content, and on a folder
-// of broken content it names every fault with its file and exits 2.
+// of broken content it names every fault with its file (and, for an unset reference, the object,
+// component and field) and exits 2.
 #include <array>
 #include <cstdio>
 #include <string>
@@ -43,9 +44,13 @@ TEST(ContentCheck, ReportsEveryFaultWithItsFile) {
            "error: scenes/short.json: no object tagged 'morga'",
            "error: prefabs/Broken.json: ",
            "error: prefabs/TempNavObjects.json: required template is missing",
-           "content check: 2 scenes, 1 prefabs, 5 errors",
+           "error: scenes/short.json: 'Hud/Counters' CountKeys.keyCounterParent is not set",
+           "content check: 2 scenes, 1 prefabs, 6 errors",
        })
     EXPECT_THAT(run.output, ::testing::HasSubstr(expected)) << run.output;
+  // A reference that later work wires is let through while its object does not exist, and listed.
+  EXPECT_THAT(run.output, ::testing::Not(::testing::HasSubstr("CountBooks.allaBooksSkylt is not set"))) << run.output;
+  EXPECT_THAT(run.output, ::testing::HasSubstr("left for later work: CountBooks.allaBooksSkylt (")) << run.output;
 }
 
 }  // namespace

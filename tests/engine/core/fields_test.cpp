@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include "engine/core/fields.h"
 #include "tests/support/test_world.h"
 
@@ -79,7 +83,78 @@ TEST(Fields, WrongTypesAreRefusedWithTheExpectedKind) {
     }
   }
   EXPECT_EQ(e->count, 3) << "a refused value changes nothing";
-  EXPECT_THROW(getField(*e, "nope"), FieldError);
+  EXPECT_THROW(getField(*e, "nope"), NoSuchField);
+  try {
+    setField(*e, "nope", 1, ctx);
+    ADD_FAILURE() << "set a field that is not listed";
+  } catch (const NoSuchField& err) {
+    EXPECT_EQ(err.component, e->typeName());
+    EXPECT_EQ(err.field, "nope");
+  }
+}
+
+// What the content check sees of each field: whether it is a reference, whether it points at
+// nothing, and who is to set it.
+class Wired final : public Component {
+  COMPONENT_TYPE(Wired)
+ public:
+  int count = 0;
+  Ref<Object> target;
+  Ref<Wired> peer;
+  Template spawn;
+  std::vector<Ref<Object>> waypoints;
+  Ref<Object> hint;
+  Ref<Object> camera;
+  void fields(Fields& f) override {
+    f("count", count);
+    f("target", target);
+    f("peer", peer);
+    f("spawn", spawn);
+    f("waypoints", waypoints);
+    f.optional("hint", hint);
+    f.foundAtStart("camera", camera);
+  }
+};
+
+struct Seen {
+  bool reference, unset;
+  FieldWiring wiring;
+  friend bool operator==(const Seen&, const Seen&) = default;
+};
+
+std::map<std::string, Seen> seen(Component& c) {
+  struct Visitor final : Fields {
+    std::map<std::string, Seen> out;
+    void visitField(const char* name, FieldAccess& a) override { out[name] = {a.isReference(), a.isUnset(), a.wiring()}; }
+  } v;
+  c.fields(v);
+  return v.out;
+}
+
+TEST(Fields, ReferencesTellWhetherTheyAreSetAndWhoSetsThem) {
+  TestWorld tw;
+  Object* a = tw.create("A");
+  auto* w = tw.add<Wired>("W");
+  using W = FieldWiring;
+  EXPECT_EQ(seen(*w), (std::map<std::string, Seen>{{"count", {false, false, W::Scene}},
+                                                   {"target", {true, true, W::Scene}},
+                                                   {"peer", {true, true, W::Scene}},
+                                                   {"spawn", {true, true, W::Scene}},
+                                                   {"waypoints", {true, false, W::Scene}},  // empty: nothing missing
+                                                   {"hint", {true, true, W::Optional}},
+                                                   {"camera", {true, true, W::FoundAtStart}}}));
+  w->target = a;
+  w->peer = w;
+  w->spawn = Template{"marker"};
+  w->waypoints = {a, nullptr};
+  auto now = seen(*w);
+  EXPECT_FALSE(now["target"].unset);
+  EXPECT_FALSE(now["peer"].unset);
+  EXPECT_FALSE(now["spawn"].unset);
+  EXPECT_TRUE(now["waypoints"].unset) << "one element points at nothing";
+  tw.scene().destroy(a);
+  tw.frames(1);
+  EXPECT_TRUE(seen(*w)["target"].unset) << "a destroyed target is as good as none";
 }
 
 // Families kept as arrays but known to scenes by numbered names, and names typed once.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "tests/engine/core/recorder.h"
 #include "tests/support/test_world.h"
 
@@ -102,19 +104,34 @@ class Thrower final : public Component {
   COMPONENT_TYPE(Thrower)
  public:
   int after = 0;
+  std::string message = "no target";
   void update() override {
-    throw MissingReference("no target");
+    throw MissingReference(message);
     ++after;  // never reached: the rest of this update is abandoned
   }
 };
 
-TEST(Lifecycle, AnExceptionEndsOnlyThatCallback) {
+std::size_t occurrences(const std::string& text, const std::string& part) {
+  std::size_t n = 0;
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+TEST(Lifecycle, AnExceptionEndsOnlyThatCallbackAndIsLoggedOncePerMessage) {
   TestWorld tw;
-  tw.add<Thrower>("T");
+  auto* t = tw.add<Thrower>("T");
   auto* r = tw.add<Recorder>("R");
+  ::testing::internal::CaptureStderr();
   tw.frames(3);
-  EXPECT_EQ(r->updates, 3) << "a throwing neighbour must not stop others";
-  EXPECT_EQ(tw.world().errorCount(), 3u);
+  t->message = "no door";
+  tw.frames(2);
+  std::string log = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(r->updates, 5) << "a throwing neighbour must not stop others";
+  EXPECT_EQ(t->after, 0);
+  EXPECT_EQ(tw.world().errorCount(), 5u) << "every occurrence counts";
+  EXPECT_EQ(occurrences(log, "update of Thrower on 'T': no target"), 1u) << log;
+  EXPECT_EQ(occurrences(log, "update of Thrower on 'T': no door"), 1u) << log;
+  EXPECT_EQ(occurrences(log, "\n"), 2u) << log;
 }
 
 }  // namespace

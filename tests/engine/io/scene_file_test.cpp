@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 #include "engine/core/fields.h"
 #include "engine/core/registry.h"
 #include "engine/io/scene_file.h"
@@ -120,8 +123,6 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"MalformedJson", "{\"objects\": [\n  {\"name\": \"A\",,}\n]}", {"bad.json:2:", "malformed JSON"}},
         BadFile{"UnknownComponent", R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
                 {"/objects/0/components/0/type", "object 'A'", "unknown component 'Nope'"}},
-        BadFile{"UnknownField", R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Linker", "m": 1}]}]}]})",
-                {"/objects/0/children/0/components/0/m", "object 'A/B'", "no field 'm'", "fields: n, target, peer"}},
         BadFile{"WrongValueType", R"({"objects": [{"name": "A", "components": [{"type": "Linker", "n": "two"}]}]})",
                 {"/objects/0/components/0/n", "Linker.n", "expected an integer"}},
         BadFile{"UnresolvedReference", R"({"objects": [{"name": "A", "components": [{"type": "Linker", "target": "B/C"}]}]})",
@@ -139,6 +140,37 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"TildeOutsidePrefab", R"({"objects": [{"name": "A", "components": [{"type": "Linker", "target": "~"}]}]})",
                 {"only means something inside a prefab"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// An unknown field is its own error, carrying where it was written; the message lists what the
+// component does have. In a prefab, the prefab's file is the one to fix.
+TEST(SceneFileErrors, AnUnknownFieldNamesFileObjectComponentAndField) {
+  struct Case {
+    const char* scene;
+    const char* file;
+    const char* objectPath;
+  };
+  const Case cases[] = {
+      {R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Linker", "m": 1}]}]}]})",
+       "bad.json", "A/B"},
+      {R"({"objects": [{"name": "A", "children": [{"prefab": "typo"}]}]})", "typo.json", "A/Typo"},
+  };
+  for (const Case& k : cases) {
+    Content c;
+    c.prefab("typo", R"({"name": "Typo", "components": [{"type": "Linker", "m": 1}]})");
+    c.scene("bad", k.scene);
+    try {
+      c.load("bad");
+      ADD_FAILURE() << "loaded a file with an unknown field: " << k.scene;
+    } catch (const UnknownField& e) {
+      EXPECT_EQ(std::filesystem::path(e.file).filename(), k.file);
+      EXPECT_EQ(e.objectPath, k.objectPath);
+      EXPECT_EQ(e.component, "Linker");
+      EXPECT_EQ(e.field, "m");
+      EXPECT_NE(std::string(e.what()).find("(fields: n, target, peer)"), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(c.tw.scene().roots().empty()) << "nothing of a failed load stays";
+  }
+}
 
 TEST(SceneManager, RefusesNamesThatCouldLeaveTheContentFolder) {
   Content c;

@@ -2,6 +2,7 @@
 // tag dispatch.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/time.h"
@@ -134,16 +135,24 @@ TEST(LookLoop, ADisabledLoopStaysStoppedWhenEnabledAgain) {
   EXPECT_EQ(rig.pick->textTimer, 0.0f);
 }
 
-TEST(LookLoop, AMissingObjectEndsOnlyThatPass) {
+TEST(LookLoop, AMissingObjectEndsOnlyThatPassAndIsReportedOnce) {
   LookRig rig;
   rig.ahead("Hammer", "hammer", 2.0f);
   rig.tw.scene().destroy(rig.pickUpButton);
+  const auto before = rig.tw.world().errorCount();
+  ::testing::internal::CaptureStderr();
   rig.passes(3);
+  const std::string log = ::testing::internal::GetCapturedStderr();
+  EXPECT_GE(rig.tw.world().errorCount() - before, 3u) << "every failed pass is counted";
+  EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+  EXPECT_NE(log.find("look pass of PickUp on 'HandHolder': missing reference"), std::string::npos) << log;
   engine::Object* button = rig.tw.create("NewPickUpButton");
   button->setActive(false);
   rig.pick->pickUpButton = button;
+  const auto afterFix = rig.tw.world().errorCount();
   rig.passes(1);
   EXPECT_TRUE(button->activeSelf()) << "the loop is still running";
+  EXPECT_EQ(rig.tw.world().errorCount(), afterFix);
 }
 
 TEST(LookLoop, HintsEndOnceTheirClockPassesThreeSeconds) {

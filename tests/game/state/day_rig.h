@@ -22,6 +22,7 @@ class EnemyAIMorga;
 class FPSControllerNEW;
 class Footsteps;
 class EnemyEye;
+class PickUp;
 class backgroundSound;
 class endDay;
 class furnitureControlls;
@@ -66,6 +67,7 @@ class DayRig {
   game::CameraFollowExample* look = nullptr;
   game::EnemyAIMorga* morga = nullptr;
   game::EnemyEye* eye = nullptr;
+  game::PickUp* pickUp = nullptr;  // on PickUpHolder, switched off
   engine::MeshRenderer* eyeColor = nullptr;
   game::backgroundSound* ambience = nullptr;  // SoundHolder2
   std::array<game::backgroundSound*, 3> sounds{};  // Sound1..Sound3

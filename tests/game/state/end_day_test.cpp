@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
+#include "game/interaction/pick_up.h"
 #include "game/player/camera_follow_example.h"
 #include "game/player/fps_controller_new.h"
 #include "game/pursuer/enemy_ai_morga.h"
@@ -42,6 +43,7 @@ TEST_F(EndDayFixture, FadesToBlackThenPutsEverythingBackAndStartsTheNextDay) {
   rig["Main Camera"]->transform().setLocalEulerAngles({20, 10, 0});
   rig["Main Camera"]->getComponent<engine::Camera>()->fieldOfView = 30;
   rig.caught->soundPlaying = true;
+  rig.pickUp->playerTaken = rig.pickUp->dropObject = true;
   m.playerGetCaught = m.attackingPlayer = m.huntPlayer = m.playerFallDeath = m.dontHitPlayer = true;
   m.playerInHole = m.spiderIsDead = m.hitByPepper = m.hitByPepperStart = m.morgaPepperReact = true;
   m.MorgaGonnaSmack = m.morgaStandBesideCar = true;
@@ -86,6 +88,7 @@ TEST_F(EndDayFixture, FadesToBlackThenPutsEverythingBackAndStartsTheNextDay) {
   EXPECT_NEAR(glm::length(rig["Main Camera"]->transform().localEulerAngles()), 0, 1e-3f);
   EXPECT_TRUE(rig["Swipe"]->activeSelf());
   EXPECT_FALSE(rig.caught->soundPlaying);
+  EXPECT_FALSE(rig.pickUp->playerTaken || rig.pickUp->dropObject) << "the look loop's latches are let go";
   EXPECT_EQ(rig.image("Joystick")->alpha(), 0);
   EXPECT_EQ(rig.image("JoystickRing")->alpha(), 0);
   for (const char* off : {"JoystickParent", "CrouchButtonParent", "OptionButton", "BedButton2", "CoffinButton1",

@@ -1,0 +1,70 @@
+// Writes by type name: a wiring fault ends the step like any missing reference; only a type
+// whose subsystem has not landed yet is skipped.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/fields.h"
+#include "engine/core/registry.h"
+#include "game/game_runtime.h"
+#include "game/common/scene_access.h"
+#include "tests/support/test_world.h"
+
+namespace {
+
+class Latch final : public engine::Component {
+  COMPONENT_TYPE(Latch)
+ public:
+  bool taken = false;
+  void fields(engine::Fields& f) override { f("taken", taken); }
+};
+
+struct Fixture {
+  testing_support::TestWorld tw;
+  engine::Object* holder = tw.create("Holder");
+  engine::Object* bare = tw.create("Bare");
+  Latch* latch = holder->addComponent<Latch>();
+  Fixture() { engine::componentRegistry().add<Latch>(); }
+};
+
+TEST(WriteField, WritesAListedFieldOfTheNamedComponent) {
+  Fixture f;
+  EXPECT_TRUE(game::writeField(*f.holder, "Latch", "taken", true));
+  EXPECT_TRUE(f.latch->taken);
+}
+
+TEST(WriteField, AWiringFaultThrowsAndNamesWhatIsMissing) {
+  Fixture f;
+  struct Row {
+    engine::Object* object;
+    const char* type;
+    const char* field;
+    const char* says;
+  };
+  const Row rows[] = {
+      {f.bare, "Latch", "taken", "Latch is not on Bare (writing taken)"},
+      {f.holder, "Lacth", "taken", "no component type 'Lacth'"},  // a typo is not a later subsystem
+  };
+  for (const Row& r : rows) {
+    try {
+      game::writeField(*r.object, r.type, r.field, true);
+      ADD_FAILURE() << r.type << " on " << r.object->name() << " was accepted";
+    } catch (const engine::MissingReference& e) {
+      EXPECT_NE(std::string(e.what()).find(r.says), std::string::npos) << e.what();
+    }
+  }
+  EXPECT_THROW(game::writeField(*f.holder, "Latch", "takne", true), engine::NoSuchField);
+  EXPECT_FALSE(f.latch->taken);
+}
+
+TEST(WriteField, OnlyATypeWhoseSubsystemIsStillToComeIsSkipped) {
+  Fixture f;
+  game::registerGameComponents(engine::componentRegistry());
+  for (std::string_view type : game::componentTypesBuiltLater()) {
+    EXPECT_FALSE(engine::componentRegistry().has(type)) << type << " is registered now: drop it from the list";
+    EXPECT_FALSE(game::writeField(*f.bare, type, "anything", true)) << type;
+  }
+}
+
+}  // namespace
