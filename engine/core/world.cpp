@@ -39,6 +39,11 @@ bool World::guard(const Component* c, const char* what, const std::function<void
   return false;
 }
 
+void World::rememberSystem(ClassId id, void* system) const {
+  if (systemByClass_.size() <= id) systemByClass_.resize(id + 1);
+  systemByClass_[id] = {system, true};
+}
+
 void World::queueStart(Component* c) {
   if (c->startQueued_ || c->started_) return;
   c->startQueued_ = true;
