@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/class_id.h"
+#include "engine/core/frame_profiler.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/core/sequence_scheduler.h"
@@ -111,6 +112,10 @@ class World {
 
   std::uint64_t errorCount() const { return errorCount_; }
 
+  // Per-phase frame timings (nullptr: off, the default). Install or remove between frames.
+  void setProfiler(FrameProfiler* profiler) { profiler_ = profiler; }
+  FrameProfiler* profiler() const { return profiler_; }
+
   // For components: queue its start if it has not started (used by Component).
   void queueStart(Component* c);
   // For the scene: a new component joins the per-frame call lists (creation order).
@@ -160,6 +165,7 @@ class World {
   SettingsStore* settings_ = nullptr;
   bool quitRequested_ = false;
   std::uint64_t errorCount_ = 0;
+  FrameProfiler* profiler_ = nullptr;
 };
 
 }  // namespace engine
