@@ -27,8 +27,10 @@ bool isBaseOf(ClassId query, ClassId concrete, const Component& c);
 template <class T>
 ClassId componentQueryId() {
   static_assert(std::is_base_of_v<Component, T>, "component queries are by component class");
-  static const ClassId id = component_kind::queryId(
-      classId<T>(), [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; });
+  static const ClassId id = component_kind::queryId(classId<T>(), [](const Component& c) {
+    if constexpr (std::is_same_v<T, Component>) return (void)c, true;
+    else return dynamic_cast<const T*>(&c) != nullptr;
+  });
   return id;
 }
 
