@@ -25,8 +25,11 @@ XVFB := $(if $(DISPLAY),,$(shell command -v xvfb-run >/dev/null 2>&1 && echo 'xv
 test: build
 	$(XVFB) ctest --preset $(PRESET) -j $(JOBS)
 
+# Every program lh_bench registered (bench/benches.txt lists them at configure time).
 bench: build
-	./$(BUILD_DIR)/bench/lockedhouse_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+	@set -e; for b in $$(cat $(BUILD_DIR)/bench/benches.txt); do \
+	  echo "== $$b"; ./$(BUILD_DIR)/bench/$$b --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; \
+	done
 
 asan:
 	@$(MAKE) test PRESET=asan
