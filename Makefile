@@ -28,8 +28,11 @@ test: build
 	@if [ -z "$$DISPLAY" ] && command -v xvfb-run >/dev/null 2>&1; then wrap='$(XVFB_RUN)'; else wrap=; fi; \
 	  echo "$$wrap $(CTEST)"; eval "$$wrap $(CTEST)"
 
+# Every program lh_bench registered (bench/benches.txt lists them at configure time).
 bench: build
-	./$(BUILD_DIR)/bench/lockedhouse_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+	@set -e; for b in $$(cat $(BUILD_DIR)/bench/benches.txt); do \
+	  echo "== $$b"; ./$(BUILD_DIR)/bench/$$b --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; \
+	done
 
 asan:
 	@$(MAKE) test PRESET=asan

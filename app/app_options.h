@@ -14,6 +14,7 @@ struct AppOptions {
   std::uint64_t seed = 1;
   std::string settingsPath;           // empty: the default location
   std::string contentDir;             // empty: the built-in content folder
+  bool profile = false;               // headless: print per-phase frame timings at the end
   std::vector<std::string> watches;   // ObjectPath/Component.field
   std::vector<std::string> sets;      // ObjectPath/Component.field=VALUE
   std::string script;                 // input script file

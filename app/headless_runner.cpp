@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "app/app_options.h"
+#include "app/profile_table.h"
 #include "app/session.h"
 #include "engine/core/log.h"
 
@@ -28,14 +29,18 @@ int runHeadless(const AppOptions& options) {
 
     const double seconds = options.seconds.value_or(10.0);
     const auto frames = static_cast<long long>(std::llround(seconds / kFrame));
+    engine::FrameProfiler profiler;
+    if (options.profile) world.setProfiler(&profiler);
     auto wallStart = std::chrono::steady_clock::now();
     for (long long i = 0; i < frames && !world.quitRequested(); ++i) session.frame(kFrame);
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    world.setProfiler(nullptr);
 
     std::printf("summary: scene=%s frames=%lld game_time=%.3f wall_time=%.3f objects=%zu sequences=%zu errors=%llu seed=%llu\n",
                 world.scene().name().c_str(), static_cast<long long>(world.time().frameCount), world.time().time,
                 wall, world.scene().liveObjectCount(), world.sequences().runningCount(),
                 static_cast<unsigned long long>(world.errorCount()), static_cast<unsigned long long>(options.seed));
+    if (options.profile) std::fputs(profileTable(profiler.summary()).c_str(), stdout);
     return kExitOk;
   });
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -97,6 +98,7 @@ class Component : public std::enable_shared_from_this<Component> {
   bool callMethod(std::string_view method);
 
  private:
+  friend class ComponentIndex;
   friend class Object;
   friend class Scene;
   friend class World;
@@ -113,6 +115,8 @@ class Component : public std::enable_shared_from_this<Component> {
   bool startQueued_ = false;
   bool destroyRequested_ = false;
   bool destroyed_ = false;
+  ClassId classId_ = 0;           // its own class, set when attached
+  std::uint64_t attachOrder_ = 0;  // scene-wide, rising: orders the scene's per-class lists
   Object* object_ = nullptr;
 };
 

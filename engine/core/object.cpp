@@ -23,6 +23,11 @@ void Object::setLayer(int layer) {
 
 bool Object::isGone(const Component& c) { return c.destroyed_; }
 
+bool Object::holds(const Component& c, ClassId query) {
+  if (c.destroyed_) return false;
+  return c.classId_ == query || component_kind::isBaseOf(query, c.classId_, c);
+}
+
 void Object::setActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
@@ -52,6 +57,7 @@ void Object::refreshHierarchy(bool parentActive) {
 Component* Object::attach(std::shared_ptr<Component> component) {
   Component* raw = component.get();
   raw->object_ = this;
+  raw->classId_ = classIdOf(typeid(*raw));
   components_.push_back(std::move(component));
   scene_.registerComponent(raw);
   if (activeInHierarchy_) {

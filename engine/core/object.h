@@ -3,8 +3,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
+#include "engine/core/component_kind.h"
 #include "engine/core/pool.h"
 #include "engine/core/transform.h"
 
@@ -65,17 +67,31 @@ class Object : public std::enable_shared_from_this<Object> {
   // Adds an already constructed component (the registry and the scene loader use this).
   Component* attach(std::shared_ptr<Component> component);
 
+  // By class, base classes included; destroyed components are skipped.
   template <class T>
   T* getComponent() const {
-    for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !isGone(*c)) return t;
+    if constexpr (std::is_base_of_v<Component, T>) {
+      const ClassId id = componentQueryId<T>();
+      for (auto& c : components_)
+        if (holds(*c, id)) return static_cast<T*>(c.get());
+    } else {
+      // Interfaces that are not components: rare, off the frame's hot paths.
+      for (auto& c : components_)
+        if (auto* t = dynamic_cast<T*>(c.get()); t && !isGone(*c)) return t;
+    }
     return nullptr;
   }
   template <class T>
   std::vector<T*> getComponents() const {
     std::vector<T*> out;
-    for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !isGone(*c)) out.push_back(t);
+    if constexpr (std::is_base_of_v<Component, T>) {
+      const ClassId id = componentQueryId<T>();
+      for (auto& c : components_)
+        if (holds(*c, id)) out.push_back(static_cast<T*>(c.get()));
+    } else {
+      for (auto& c : components_)
+        if (auto* t = dynamic_cast<T*>(c.get()); t && !isGone(*c)) out.push_back(t);
+    }
     return out;
   }
   template <class T>
@@ -109,6 +125,8 @@ class Object : public std::enable_shared_from_this<Object> {
   friend class Scene;
   friend class Transform;
   static bool isGone(const Component& c);
+  // Not destroyed, and of the class `query` or one derived from it.
+  static bool holds(const Component& c, ClassId query);
   void refreshHierarchy(bool parentActive);
   void detachFromParent();
 

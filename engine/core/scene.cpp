@@ -22,7 +22,11 @@ void Scene::setIdentity(std::string name, int buildIndex) {
   buildIndex_ = buildIndex;
 }
 
-void Scene::registerComponent(Component* c) { world_.registerComponent(c); }
+void Scene::registerComponent(Component* c) {
+  c->attachOrder_ = nextAttachOrder_++;
+  byClass_.attached(*c);
+  world_.registerComponent(c);
+}
 
 Object* Scene::createObject(std::string name, Object* parent) {
   auto o = makePooled<Object>(objectMemory(), *this, std::move(name), nextId_++);
@@ -151,6 +155,7 @@ void Scene::flushDestroyed() {
   if (!componentsDirty_) return;
   componentsDirty_ = false;
   world_.forgetDestroyedComponents();
+  byClass_.dropDestroyed();
   for (auto& o : objects_)
     std::erase_if(o->components_, [](const std::shared_ptr<Component>& c) { return c->destroyed_; });
   // Everything marked has been through destroyNow by now.

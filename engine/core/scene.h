@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/component_index.h"
 #include "engine/core/math.h"
 #include "engine/core/template.h"
 
@@ -47,6 +48,8 @@ class Scene {
   // By absolute path "Root/Child/Leaf", active or not. Fails (nullptr) if the path is ambiguous
   // and `ambiguous` is given, it is set.
   Object* findPath(std::string_view path, bool* ambiguous = nullptr) const;
+  // Every component that is a T, oldest object first; on inactive objects too if asked. The
+  // scene keeps a list per class asked for, so this costs the number of T, not of objects.
   template <class T>
   std::vector<T*> findComponents(bool includeInactive = false) const;
 
@@ -83,6 +86,8 @@ class Scene {
   std::vector<Object*> pendingObjects_;
   std::vector<Component*> pendingComponents_;
   bool componentsDirty_ = false;
+  std::uint64_t nextAttachOrder_ = 1;
+  mutable ComponentIndex byClass_;
   TemplateFactory templateFactory_;
 };
 
@@ -94,9 +99,16 @@ namespace engine {
 template <class T>
 std::vector<T*> Scene::findComponents(bool includeInactive) const {
   std::vector<T*> out;
-  for (auto& o : objects_) {
-    if (!includeInactive && !o->activeInHierarchy()) continue;
-    for (auto* t : o->getComponents<T>()) out.push_back(t);
+  if constexpr (std::is_base_of_v<Component, T>) {
+    for (Component* c : byClass_.of(componentQueryId<T>(), objects_)) {
+      T* t = static_cast<T*>(c);
+      if (!Object::isGone(*t) && (includeInactive || t->object().activeInHierarchy())) out.push_back(t);
+    }
+  } else {
+    for (auto& o : objects_) {
+      if (!includeInactive && !o->activeInHierarchy()) continue;
+      for (auto* t : o->getComponents<T>()) out.push_back(t);
+    }
   }
   return out;
 }

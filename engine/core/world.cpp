@@ -45,6 +45,11 @@ bool World::guard(const Component* c, const char* what, const std::function<void
   return false;
 }
 
+void World::rememberSystem(ClassId id, void* system) const {
+  if (systemByClass_.size() <= id) systemByClass_.resize(id + 1);
+  systemByClass_[id] = {system, true};
+}
+
 void World::queueStart(Component* c) {
   if (c->startQueued_ || c->started_) return;
   c->startQueued_ = true;
@@ -130,15 +135,24 @@ void World::runFixedStep() {
   time_.deltaTime = time_.fixedDeltaTime;
   time_.fixedTime += time_.fixedDeltaTime;
   ++time_.fixedStepCount;
-  runPendingStarts();
-  runPass<Pass::Fixed>();
+  {
+    ProfileScope phase(profiler_, FramePhase::FixedUpdate);
+    runPendingStarts();
+    runPass<Pass::Fixed>();
+  }
+  // Physics, agents and sprays time themselves.
   for (auto& s : systems_) s->fixedStep(*this, time_.fixedDeltaTime);
-  sequences_.resumeFixed();
+  {
+    ProfileScope phase(profiler_, FramePhase::Sequences);
+    sequences_.resumeFixed();
+  }
   time_.deltaTime = frameDelta;
   time_.inFixedStep = false;
 }
 
 void World::frame(float realSeconds) {
+  FrameProfiler* profiler = profiler_;
+  if (profiler) profiler->beginFrame();
   float real = std::clamp(realSeconds, 0.0f, Time::kMaxFrameTime);
   ++time_.frameCount;
   time_.unscaledDeltaTime = real;
@@ -146,7 +160,10 @@ void World::frame(float realSeconds) {
   time_.unscaledTime += real;
   time_.time += time_.deltaTime;
 
-  for (auto& s : systems_) s->beginFrame(*this);
+  {
+    ProfileScope phase(profiler, FramePhase::Input);
+    for (auto& s : systems_) s->beginFrame(*this);
+  }
 
   accumulator_ += time_.deltaTime;
   int steps = 0;
@@ -160,20 +177,35 @@ void World::frame(float realSeconds) {
   if (accumulator_ >= step) accumulator_ = std::fmod(accumulator_, step);
   if (accumulator_ < 0) accumulator_ = 0;
 
-  runPendingStarts();
-  runPass<Pass::Update>();
-
-  sequences_.resumeDue();
-  runTimers();
-
-  for (auto& s : systems_) s->lateUpdate(*this);
-
-  for (auto& s : systems_) s->beginGui(*this);
-  runPass<Pass::Gui>();
-  for (auto& s : systems_) s->endGui(*this);
-
-  scene_->flushDestroyed();
-  applyPendingSceneLoad();
+  {
+    ProfileScope phase(profiler, FramePhase::Update);
+    runPendingStarts();
+    runPass<Pass::Update>();
+  }
+  {
+    ProfileScope phase(profiler, FramePhase::Sequences);
+    sequences_.resumeDue();
+    runTimers();
+  }
+  {
+    ProfileScope phase(profiler, FramePhase::LateUpdate);
+    for (auto& s : systems_) s->lateUpdate(*this);
+  }
+  {
+    ProfileScope phase(profiler, FramePhase::Gui);
+    for (auto& s : systems_) s->beginGui(*this);
+    runPass<Pass::Gui>();
+    for (auto& s : systems_) s->endGui(*this);
+  }
+  {
+    ProfileScope phase(profiler, FramePhase::Destroys);
+    scene_->flushDestroyed();
+  }
+  {
+    ProfileScope phase(profiler, FramePhase::SceneLoad);
+    applyPendingSceneLoad();
+  }
+  if (profiler) profiler->endFrame();
 }
 
 void World::applyPendingSceneLoad() {

@@ -7,6 +7,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/core/class_id.h"
+#include "engine/core/frame_profiler.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/core/sequence_scheduler.h"
@@ -62,17 +64,23 @@ class World {
   void frame(float realSeconds);
   void runFrames(int count, float realSeconds) { for (int i = 0; i < count; ++i) frame(realSeconds); }
 
+  // The first system that is an S; remembered per class, so asking every frame is cheap.
   template <class S>
   S* system() const {
+    const ClassId id = classId<S>();
+    if (id < systemByClass_.size() && systemByClass_[id].known) return static_cast<S*>(systemByClass_[id].system);
+    S* found = nullptr;
     for (auto& s : systems_)
-      if (auto* typed = dynamic_cast<S*>(s.get())) return typed;
-    return nullptr;
+      if (auto* typed = dynamic_cast<S*>(s.get())) { found = typed; break; }
+    rememberSystem(id, found);
+    return found;
   }
   template <class S, class... Args>
   S* addSystem(Args&&... args) {
     auto s = std::make_unique<S>(std::forward<Args>(args)...);
     S* raw = s.get();
     systems_.push_back(std::move(s));
+    systemByClass_.clear();
     return raw;
   }
   const std::vector<std::unique_ptr<System>>& systems() const { return systems_; }
@@ -108,6 +116,10 @@ class World {
 
   std::uint64_t errorCount() const { return errorCount_; }
 
+  // Per-phase frame timings (nullptr: off, the default). Install or remove between frames.
+  void setProfiler(FrameProfiler* profiler) { profiler_ = profiler; }
+  FrameProfiler* profiler() const { return profiler_; }
+
   // For components: queue its start if it has not started (used by Component).
   void queueStart(Component* c);
   // For the scene: a new component joins the per-frame call lists (creation order).
@@ -116,6 +128,7 @@ class World {
   void forgetDestroyedComponents();
 
  private:
+  void rememberSystem(ClassId id, void* system) const;
   void runPendingStarts();
   void runFixedStep();
   void runTimers();
@@ -134,6 +147,12 @@ class World {
   std::unique_ptr<Scene> scene_;
   SequenceScheduler sequences_;
   std::vector<std::unique_ptr<System>> systems_;
+  // system<S>() answers by class id; the pointer is already an S*.
+  struct KnownSystem {
+    void* system = nullptr;
+    bool known = false;
+  };
+  mutable std::vector<KnownSystem> systemByClass_;
   // One list per callback, in creation order. A component whose class does not override the
   // callback leaves that list after its first call, so idle components cost nothing per frame.
   enum class Pass { Fixed, Update, Gui };
@@ -151,6 +170,7 @@ class World {
   bool quitRequested_ = false;
   std::uint64_t errorCount_ = 0;
   std::unordered_set<std::string> loggedErrors_;
+  FrameProfiler* profiler_ = nullptr;
 };
 
 }  // namespace engine

@@ -65,7 +65,8 @@ void NavigationSystem::applyCarving() {
   mesh_.flush();
 }
 
-void NavigationSystem::fixedStep(World&, float dt) {
+void NavigationSystem::fixedStep(World& world, float dt) {
+  ProfileScope phase(world.profiler(), FramePhase::Agents);
   applyCarving();
   // An agent's step runs no game code, so the list cannot change under the loop.
   for (NavMeshAgent* a : agents_) a->step(dt);

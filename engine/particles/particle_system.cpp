@@ -51,6 +51,7 @@ std::vector<vec3> coneDirections(const Transform& t, float halfAngleDegrees) {
 void ParticleCollisions::fixedStep(World& world, float) {
   PhysicsWorld* physics = PhysicsWorld::of(world);
   if (!physics) return;
+  ProfileScope phase(world.profiler(), FramePhase::Particles);
   for (ParticleSystem* p : world.scene().findComponents<ParticleSystem>()) {
     if (!p->collision || !p->isEmitting() || p->range <= 0) continue;
     const Transform& t = p->transform();

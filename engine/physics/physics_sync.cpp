@@ -303,6 +303,7 @@ void PhysicsWorld::Impl::step(float dt) {
   writeBack();
   world.updateAabbs();  // moved bodies only; the trigger pass reads the broadphase
   syncedVersion = Transform::latestVersion();
+  ProfileScope phase(engine ? engine->profiler() : nullptr, FramePhase::Triggers);
   deliver(triggers.update(findOverlaps()));
 }
 

@@ -126,6 +126,7 @@ PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
 PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::fixedStep(World& world, float dt) {
+  ProfileScope phase(world.profiler(), FramePhase::Physics);
   if (!impl_->adopted) impl_->adoptLiveComponents(world);
   impl_->engine = &world;
   impl_->step(dt);
