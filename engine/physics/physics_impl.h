@@ -7,6 +7,7 @@
 // is skipped outright when no transform anywhere has changed and nothing was added or removed.
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <btBulletDynamicsCommon.h>
@@ -40,6 +41,7 @@ struct ColliderState {
   bool ready = false;          // built (possibly with no usable shape)
   bool handMoved = false;      // moved by hand since it entered the world
   bool ownerCheck = false;     // a body came or went above it: find its owner again
+  bool moved = false;          // placed, built or re-paired since the last trigger pass
   std::uint64_t seenVersion = 0;
 
   bool trigger() const { return params.trigger; }
@@ -61,6 +63,7 @@ struct BodyState {
   bool inWorld = false;
   bool dirty = true;           // compound or properties must be rebuilt
   bool awake = false;          // was active after the last step
+  bool moved = false;          // moved or rebuilt since the last trigger pass
   std::uint32_t epoch = 0;     // bumped whenever the body is added to the Bullet world
   // What the Bullet body was built with.
   float mass = 0;
@@ -112,6 +115,11 @@ struct PhysicsWorld::Impl {
   detail::IgnoredPairs ignored;
   detail::TriggerTracker triggers;
   bool structureDirty = false;
+  // What moved since the last trigger pass; only pairs with a side in here are tested again.
+  std::vector<ColliderState*> movedColliders;
+  std::vector<BodyState*> movedBodies;
+  // The pairs found in the last trigger pass, (trigger, other).
+  std::vector<std::pair<ColliderState*, ColliderState*>> lastPairs;
   bool adopted = false;
   std::uint64_t syncedVersion = 0;
 
@@ -146,6 +154,11 @@ struct PhysicsWorld::Impl {
   void noteOwnWrite(std::uint64_t versionBefore);
 
   // ---- triggers (physics_triggers.cpp) ----
+  void noteMoved(ColliderState& c);
+  void noteMoved(BodyState& b);
+  // c or b leaves Bullet: nothing of it may be kept from an earlier pass.
+  void forgetMoves(ColliderState& c);
+  void forgetMoves(BodyState& b);
   std::vector<detail::Overlap> findOverlaps();
   void deliver(const std::vector<detail::TriggerEvent>& events);
 

@@ -93,9 +93,11 @@ void PhysicsWorld::Impl::build(ColliderState& c, BodyState* owner) {
   c.object->setWorldTransform(c.worldTransform());
   c.object->forceActivationState(ISLAND_SLEEPING);
   world.addCollisionObject(c.object.get(), rayGroup(c), -1);
+  noteMoved(c);
 }
 
 void PhysicsWorld::Impl::unbuild(ColliderState& c) {
+  forgetMoves(c);
   if (c.object) {
     world.removeCollisionObject(c.object.get());
     c.object.reset();
@@ -122,6 +124,7 @@ void PhysicsWorld::Impl::rehome(ColliderState& c, BodyState* owner) {
 
 void PhysicsWorld::Impl::removeBodyFromWorld(BodyState& b) {
   if (!b.inWorld) return;
+  forgetMoves(b);
   for (auto& j : joints)
     if (j->a == &b || j->b == &b) dropJoint(*j);
   world.removeRigidBody(b.body.get());
@@ -184,6 +187,7 @@ void PhysicsWorld::Impl::rebuildBody(BodyState& b) {
   b.inWorld = true;
   b.dirty = false;
   b.awake = true;
+  noteMoved(b);
   ++b.epoch;
   b.seenVersion = o.transform().worldVersion();
 }
@@ -216,6 +220,7 @@ void PhysicsWorld::Impl::refreshProperties() {
 void PhysicsWorld::Impl::placeStandalone(ColliderState& c) {
   c.object->setWorldTransform(c.worldTransform());
   world.updateSingleAabb(c.object.get());
+  noteMoved(c);
 }
 
 void PhysicsWorld::Impl::syncPoses() {
@@ -255,6 +260,7 @@ void PhysicsWorld::Impl::syncPoses() {
       b.body->activate(true);
     }
     world.updateSingleAabb(b.body.get());
+    noteMoved(b);
   }
 }
 
@@ -285,6 +291,7 @@ void PhysicsWorld::Impl::writeBack() {
     const bool active = b.body->isActive();
     if (!active && !b.awake) continue;
     b.awake = active;
+    noteMoved(b);
     Transform& t = b.rigidbody->object().transform();
     const btTransform& pose = b.body->getWorldTransform();
     t.setPositionAndRotation(toVec(pose.getOrigin()), detail::toQuat(pose.getRotation()));

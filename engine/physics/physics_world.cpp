@@ -78,6 +78,7 @@ void PhysicsWorld::Impl::removeBody(Rigidbody& rb) {
   BodyState* b = rb.state_;
   if (!b) return;
   removeBodyFromWorld(*b);
+  forgetMoves(*b);
   // Its colliders are built again at the next sync, on whatever owns them then.
   std::vector<ColliderState*> riders = b->solids;
   riders.insert(riders.end(), b->triggers.begin(), b->triggers.end());
@@ -171,6 +172,7 @@ void PhysicsWorld::ignoreCollision(Collider& a, Collider& b, bool ignore) {
   for (Collider* c : {&a, &b}) {
     ColliderState* s = c->state_;
     if (!s || !s->ready) continue;
+    impl_->noteMoved(*s);  // their pair is looked at afresh
     btCollisionObject* o = s->object ? s->object.get() : (s->body && s->body->inWorld ? s->body->body.get() : nullptr);
     if (o && o->getBroadphaseHandle()) impl_->world.refreshBroadphaseProxy(o);
   }
