@@ -7,6 +7,7 @@
 // is skipped outright when no transform anywhere has changed and nothing was added or removed.
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -115,6 +116,13 @@ struct PhysicsWorld::Impl {
   detail::IgnoredPairs ignored;
   detail::TriggerTracker triggers;
   bool structureDirty = false;
+  // What lives on each object, to find what a transform change reaches.
+  struct OnObject {
+    std::vector<ColliderState*> colliders;
+    std::vector<BodyState*> bodies;
+  };
+  std::unordered_map<const Object*, OnObject> onObject;
+  std::uint64_t changeEpoch = 0;  // Transform's change-log epoch when this world last cleared it
   // What moved since the last trigger pass; only pairs with a side in here are tested again.
   std::vector<ColliderState*> movedColliders;
   std::vector<BodyState*> movedBodies;
@@ -132,6 +140,8 @@ struct PhysicsWorld::Impl {
   void removeJoint(HingeJoint& j);
   void adoptLiveComponents(World& w);
   void markSubtree(Object& o);
+  template <class Drop>
+  void forgetOn(const Object* o, Drop drop);
 
   // ---- keeping Bullet in step (physics_sync.cpp) ----
   // full: also re-read shape fields, layers and body settings (once per physics step).
@@ -146,6 +156,9 @@ struct PhysicsWorld::Impl {
   void removeBodyFromWorld(BodyState& b);
   void refreshProperties();
   void syncPoses();
+  void gatherMoved(const Object& o, std::vector<ColliderState*>& cs, std::vector<BodyState*>& bs) const;
+  void syncPose(ColliderState& c);
+  void syncPose(BodyState& b);
   void placeStandalone(ColliderState& c);
   void writeBack();
   void syncJoints();

@@ -96,7 +96,12 @@ std::vector<Overlap> PhysicsWorld::Impl::findOverlaps() {
     std::erase_if(parts, [&](ColliderState* c) { return !counts(t, *c); });
     if (parts.empty()) return;
     Touches touches(*this, t.object.get());
+    // Bullet skips a pair whose sides both sleep, and a volume always does: awake for the test,
+    // a body asleep inside it still counts.
+    const int state = t.object->getActivationState();
+    t.object->forceActivationState(ACTIVE_TAG);
     world.contactPairTest(t.object.get(), const_cast<btCollisionObject*>(o), touches);
+    t.object->forceActivationState(state);
     for (ColliderState* c : parts)
       if (std::find(touches.hit.begin(), touches.hit.end(), c) != touches.hit.end()) pairs.emplace_back(&t, c);
   };

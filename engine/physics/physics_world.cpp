@@ -42,8 +42,17 @@ void PhysicsWorld::Impl::addCollider(Collider& c) {
   s->objectId = c.object().id();
   c.state_ = s.get();
   ++c.generation_;
+  onObject[&c.object()].colliders.push_back(s.get());
   colliders.push_back(std::move(s));
   structureDirty = true;
+}
+
+template <class Drop>
+void PhysicsWorld::Impl::forgetOn(const Object* o, Drop drop) {
+  auto it = onObject.find(o);
+  if (it == onObject.end()) return;
+  drop(it->second);
+  if (it->second.colliders.empty() && it->second.bodies.empty()) onObject.erase(it);
 }
 
 void PhysicsWorld::Impl::removeCollider(Collider& c) {
@@ -52,6 +61,7 @@ void PhysicsWorld::Impl::removeCollider(Collider& c) {
   unbuild(*s);
   triggers.forget(s->serial);
   c.state_ = nullptr;
+  forgetOn(&c.object(), [s](OnObject& on) { std::erase(on.colliders, s); });
   std::erase_if(colliders, [s](const std::unique_ptr<ColliderState>& p) { return p.get() == s; });
 }
 
@@ -69,6 +79,7 @@ void PhysicsWorld::Impl::addBody(Rigidbody& rb) {
   b->rigidbody = &rb;
   b->objectId = rb.object().id();
   rb.state_ = b.get();
+  onObject[&rb.object()].bodies.push_back(b.get());
   bodies.push_back(std::move(b));
   markSubtree(rb.object());
   structureDirty = true;
@@ -86,6 +97,7 @@ void PhysicsWorld::Impl::removeBody(Rigidbody& rb) {
   for (auto& j : joints)
     if (j->a == b || j->b == b) dropJoint(*j);
   rb.state_ = nullptr;
+  forgetOn(&rb.object(), [b](OnObject& on) { std::erase(on.bodies, b); });
   std::erase_if(bodies, [b](const std::unique_ptr<BodyState>& p) { return p.get() == b; });
   structureDirty = true;
 }
