@@ -1,5 +1,8 @@
 // Trigger overlaps after each step, and the delivery of their events to both objects.
 #include <algorithm>
+#include <optional>
+
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
 #include "engine/physics/physics_impl.h"
 
@@ -39,6 +42,30 @@ struct Touches final : btCollisionWorld::ContactResultCallback {
   const btCollisionObject* trigger;
   std::vector<ColliderState*> hit;
 };
+
+// Where Bullet has a collider now: its own object, or its place in its body's compound.
+btTransform placeOf(const ColliderState& c) {
+  if (c.object) return c.object->getWorldTransform();
+  return c.body->body->getWorldTransform() * c.childTransform;
+}
+
+// Whether two convex shapes touch, by GJK alone: the penetration depth a contact would need
+// (EPA) is not wanted here. Empty when either shape is not convex or GJK gives up.
+std::optional<bool> convexTouch(const ColliderState& a, const ColliderState& b) {
+  const btCollisionShape* sa = a.built.shape.get();
+  const btCollisionShape* sb = b.built.shape.get();
+  if (!sa || !sb || !sa->isConvex() || !sb->isConvex()) return std::nullopt;
+  auto* ca = static_cast<const btConvexShape*>(sa);
+  auto* cb = static_cast<const btConvexShape*>(sb);
+  const btTransform pa = placeOf(a), pb = placeOf(b);
+  btGjkEpaSolver2::sResults r;
+  // GJK works on the shapes without their margins; the distance between the cores less both
+  // margins is the distance between the shapes.
+  if (btGjkEpaSolver2::Distance(ca, pa, cb, pb, pb.getOrigin() - pa.getOrigin(), r))
+    return r.distance - ca->getMargin() - cb->getMargin() <= kTouchSlop;
+  if (r.status == btGjkEpaSolver2::sResults::Penetrating) return true;
+  return std::nullopt;
+}
 
 bool before(const ColliderState& a, const ColliderState& b) {
   return std::pair(a.objectId, a.serial) < std::pair(b.objectId, b.serial);
@@ -95,6 +122,14 @@ std::vector<Overlap> PhysicsWorld::Impl::findOverlaps() {
   auto test = [&](ColliderState& t, const btCollisionObject* o, std::vector<ColliderState*>& parts) {
     std::erase_if(parts, [&](ColliderState* c) { return !counts(t, *c); });
     if (parts.empty()) return;
+    // Convex against convex needs no contact points: whether they touch is enough.
+    std::vector<ColliderState*> rest;
+    for (ColliderState* c : parts) {
+      std::optional<bool> touch = convexTouch(t, *c);
+      if (!touch) rest.push_back(c);
+      else if (*touch) pairs.emplace_back(&t, c);
+    }
+    if (rest.empty()) return;
     Touches touches(*this, t.object.get());
     // Bullet skips a pair whose sides both sleep, and a volume always does: awake for the test,
     // a body asleep inside it still counts.
@@ -102,7 +137,7 @@ std::vector<Overlap> PhysicsWorld::Impl::findOverlaps() {
     t.object->forceActivationState(ACTIVE_TAG);
     world.contactPairTest(t.object.get(), const_cast<btCollisionObject*>(o), touches);
     t.object->forceActivationState(state);
-    for (ColliderState* c : parts)
+    for (ColliderState* c : rest)
       if (std::find(touches.hit.begin(), touches.hit.end(), c) != touches.hit.end()) pairs.emplace_back(&t, c);
   };
   auto partsOf = [](const btCollisionObject* o) {

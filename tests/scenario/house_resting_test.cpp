@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include <btBulletDynamicsCommon.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/object.h"
@@ -80,6 +81,11 @@ TEST(HouseResting, IdleHouseFallsAsleep) {
   }
   EXPECT_GT(bodies, 0);
   EXPECT_TRUE(awake.empty()) << "bodies still awake after 20 s:" << awake;
+  // Kinematic ones too (doors, furniture she carries): none of them moves in an idle house.
+  auto& all = engine::physics(tw.world()).bullet().getNonStaticRigidBodies();
+  int active = 0;
+  for (int i = 0; i < all.size(); ++i) active += all[i]->isActive() ? 1 : 0;
+  EXPECT_EQ(active, 0);
 }
 
 }  // namespace
