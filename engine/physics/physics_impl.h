@@ -4,7 +4,10 @@
 //
 // Shapes and poses are built lazily: a collider that enters the world is queued, and the next
 // sync (each physics step, and any query or move that finds the scene changed) builds it. A sync
-// is skipped outright when no transform anywhere has changed and nothing was added or removed.
+// is skipped outright when no transform anywhere has changed and nothing was added or removed;
+// otherwise it looks only at what Transform's change log reaches (the changed objects and their
+// descendants), so static colliders nobody moves cost nothing. The trigger pass likewise tests
+// again only pairs with a side that moved since the last pass and keeps the others' answers.
 #include <cstdint>
 #include <memory>
 #include <unordered_map>

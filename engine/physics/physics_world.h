@@ -11,6 +11,10 @@
 // navigation agents and animated volumes). A collider that is switched off, disabled or destroyed
 // leaves its overlaps without an exit; back on inside a volume it enters afresh.
 //
+// Bodies at rest fall asleep, kinematic ones too, and stay asleep until something moves into
+// them, a force or velocity is applied, their transform is moved by hand (to another pose) or a
+// joint takes hold of them.
+//
 // Poses moved by hand and colliders switched on or off count at once, also for casts made in
 // the same frame. Field values written at run time (sizes, isTrigger, rayVisible, layers, a
 // body's mass or isKinematic) count from the next physics step.
