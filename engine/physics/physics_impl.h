@@ -45,6 +45,8 @@ struct ColliderState {
   bool ready = false;          // built (possibly with no usable shape)
   bool handMoved = false;      // moved by hand since it entered the world
   bool ownerCheck = false;     // a body came or went above it: find its owner again
+  bool pending = false;        // in the list the next sync builds or re-checks
+  std::uint64_t entry = 0;     // order of entry into the world
   bool moved = false;          // placed, built or re-paired since the last trigger pass
   std::uint64_t seenVersion = 0;
 
@@ -119,6 +121,9 @@ struct PhysicsWorld::Impl {
   detail::IgnoredPairs ignored;
   detail::TriggerTracker triggers;
   bool structureDirty = false;
+  // Colliders to build, or whose owner to find again, at the next sync.
+  std::vector<ColliderState*> pending;
+  std::uint64_t entries = 0;
   // What lives on each object, to find what a transform change reaches.
   struct OnObject {
     std::vector<ColliderState*> colliders;
@@ -143,6 +148,7 @@ struct PhysicsWorld::Impl {
   void removeJoint(HingeJoint& j);
   void adoptLiveComponents(World& w);
   void markSubtree(Object& o);
+  void queue(ColliderState& c);
   template <class Drop>
   void forgetOn(const Object* o, Drop drop);
 

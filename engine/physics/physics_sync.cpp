@@ -115,6 +115,7 @@ void PhysicsWorld::Impl::unbuild(ColliderState& c) {
   c.childIndex = -1;
   c.built = {};
   c.ready = false;
+  queue(c);  // built again at the next sync, unless rehome does it now
 }
 
 void PhysicsWorld::Impl::rehome(ColliderState& c, BodyState* owner) {
@@ -294,8 +295,13 @@ void PhysicsWorld::Impl::syncPose(BodyState& b) {
 void PhysicsWorld::Impl::sync(bool full) {
   if (!full && !structureDirty && Transform::latestVersion() == syncedVersion) return;
   if (full) refreshProperties();
-  for (std::size_t i = 0; i < colliders.size(); ++i) {
-    ColliderState& c = *colliders[i];
+  // In order of entry, as a walk over every collider would meet them.
+  std::vector<ColliderState*> todo = std::move(pending);
+  pending.clear();
+  std::sort(todo.begin(), todo.end(), [](const ColliderState* a, const ColliderState* b) { return a->entry < b->entry; });
+  for (ColliderState* c : todo) c->pending = false;
+  for (ColliderState* cp : todo) {
+    ColliderState& c = *cp;
     if (!c.ready) build(c, ownerOf(*c.collider));
     else if (c.ownerCheck) {
       c.ownerCheck = false;

@@ -40,6 +40,8 @@ void PhysicsWorld::Impl::addCollider(Collider& c) {
   s->collider = &c;
   s->serial = c.serial();
   s->objectId = c.object().id();
+  s->entry = ++entries;
+  queue(*s);
   c.state_ = s.get();
   ++c.generation_;
   onObject[&c.object()].colliders.push_back(s.get());
@@ -59,16 +61,26 @@ void PhysicsWorld::Impl::removeCollider(Collider& c) {
   ColliderState* s = c.state_;
   if (!s) return;
   unbuild(*s);
+  if (s->pending) std::erase(pending, s);
   triggers.forget(s->serial);
   c.state_ = nullptr;
   forgetOn(&c.object(), [s](OnObject& on) { std::erase(on.colliders, s); });
   std::erase_if(colliders, [s](const std::unique_ptr<ColliderState>& p) { return p.get() == s; });
 }
 
+void PhysicsWorld::Impl::queue(ColliderState& c) {
+  if (c.pending) return;
+  c.pending = true;
+  pending.push_back(&c);
+}
+
 // Colliders under a new body may belong to it now; they are looked at again at the next sync.
 void PhysicsWorld::Impl::markSubtree(Object& o) {
   for (auto& comp : o.components())
-    if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->state_) c->state_->ownerCheck = true;
+    if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->state_) {
+      c->state_->ownerCheck = true;
+      queue(*c->state_);
+    }
   for (Object* child : o.children()) markSubtree(*child);
 }
 
