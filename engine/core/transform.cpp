@@ -10,7 +10,44 @@ namespace engine {
 
 static std::uint64_t transformClock = 0;
 
-void Transform::touch() { version_ = ++transformClock; }
+namespace {
+struct ChangeLog {
+  std::vector<Transform*> entries;
+  std::uint64_t epoch = 1;
+};
+// Never destroyed: transforms of static-lifetime worlds may outlive any static here.
+ChangeLog& changeLog() {
+  static ChangeLog* log = new ChangeLog;
+  return *log;
+}
+// With no reader clearing it (a world without physics), the log starts over rather than grow;
+// a reader then sees the new epoch and looks at everything.
+constexpr std::size_t kMaxLogged = std::size_t(1) << 16;
+}  // namespace
+
+Transform::~Transform() {
+  ChangeLog& log = changeLog();
+  if (loggedEpoch_ == log.epoch) log.entries[logIndex_] = nullptr;
+}
+
+void Transform::touch() {
+  version_ = ++transformClock;
+  ChangeLog& log = changeLog();
+  if (loggedEpoch_ == log.epoch) return;
+  if (log.entries.size() >= kMaxLogged) clearChanged();
+  loggedEpoch_ = log.epoch;
+  logIndex_ = log.entries.size();
+  log.entries.push_back(this);
+}
+
+const std::vector<Transform*>& Transform::changedTransforms() { return changeLog().entries; }
+std::uint64_t Transform::changeEpoch() { return changeLog().epoch; }
+
+void Transform::clearChanged() {
+  ChangeLog& log = changeLog();
+  log.entries.clear();
+  ++log.epoch;
+}
 
 std::uint64_t Transform::latestVersion() { return transformClock; }
 

@@ -1,5 +1,7 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/math.h"
 
@@ -13,8 +15,11 @@ enum class Space { Self, World };
 class Transform {
  public:
   explicit Transform(Object& owner) : owner_(owner) {}
+  ~Transform();
   Transform(const Transform&) = delete;
   Transform& operator=(const Transform&) = delete;
+
+  Object& object() const { return owner_; }
 
   vec3 localPosition() const { return localPosition_; }
   void setLocalPosition(vec3 p);
@@ -55,6 +60,15 @@ class Transform {
   // The newest version handed out to any transform: unchanged means no pose anywhere changed.
   static std::uint64_t latestVersion();
 
+  // The change log: every transform whose own pose was set since the log was last cleared, once
+  // each, in order of first change (a destroyed one leaves a null). Descendants are not listed;
+  // a reader walks them. Clearing starts a new epoch, so a reader that finds the epoch moved on
+  // since it last cleared knows it missed changes (another world took the log) and must look at
+  // everything.
+  static const std::vector<Transform*>& changedTransforms();
+  static std::uint64_t changeEpoch();
+  static void clearChanged();
+
  private:
   friend class Object;
   void touch();
@@ -63,6 +77,8 @@ class Transform {
   quat localRotation_{1, 0, 0, 0};
   vec3 localScale_{1.0f};
   std::uint64_t version_ = 0;
+  std::uint64_t loggedEpoch_ = 0;  // the change log's epoch when this was last listed
+  std::size_t logIndex_ = 0;
 };
 
 }  // namespace engine

@@ -346,6 +346,7 @@ CollisionFlags PhysicsWorld::Impl::moveController(CharacterController& cc, vec3 
   t.setPosition(toVec(result.position - offset));
   motion.place(result.position);
   world.updateSingleAabb(self->object.get());
+  noteMoved(*self);
   self->seenVersion = t.worldVersion();
   if (cc.object().children().empty()) noteOwnWrite(before);
 

@@ -4,9 +4,14 @@
 //
 // Shapes and poses are built lazily: a collider that enters the world is queued, and the next
 // sync (each physics step, and any query or move that finds the scene changed) builds it. A sync
-// is skipped outright when no transform anywhere has changed and nothing was added or removed.
+// is skipped outright when no transform anywhere has changed and nothing was added or removed;
+// otherwise it looks only at what Transform's change log reaches (the changed objects and their
+// descendants), so static colliders nobody moves cost nothing. The trigger pass likewise tests
+// again only pairs with a side that moved since the last pass and keeps the others' answers.
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <btBulletDynamicsCommon.h>
@@ -40,6 +45,9 @@ struct ColliderState {
   bool ready = false;          // built (possibly with no usable shape)
   bool handMoved = false;      // moved by hand since it entered the world
   bool ownerCheck = false;     // a body came or went above it: find its owner again
+  bool pending = false;        // in the list the next sync builds or re-checks
+  std::uint64_t entry = 0;     // order of entry into the world
+  bool moved = false;          // placed, built or re-paired since the last trigger pass
   std::uint64_t seenVersion = 0;
 
   bool trigger() const { return params.trigger; }
@@ -61,6 +69,7 @@ struct BodyState {
   bool inWorld = false;
   bool dirty = true;           // compound or properties must be rebuilt
   bool awake = false;          // was active after the last step
+  bool moved = false;          // moved or rebuilt since the last trigger pass
   std::uint32_t epoch = 0;     // bumped whenever the body is added to the Bullet world
   // What the Bullet body was built with.
   float mass = 0;
@@ -112,6 +121,21 @@ struct PhysicsWorld::Impl {
   detail::IgnoredPairs ignored;
   detail::TriggerTracker triggers;
   bool structureDirty = false;
+  // Colliders to build, or whose owner to find again, at the next sync.
+  std::vector<ColliderState*> pending;
+  std::uint64_t entries = 0;
+  // What lives on each object, to find what a transform change reaches.
+  struct OnObject {
+    std::vector<ColliderState*> colliders;
+    std::vector<BodyState*> bodies;
+  };
+  std::unordered_map<const Object*, OnObject> onObject;
+  std::uint64_t changeEpoch = 0;  // Transform's change-log epoch when this world last cleared it
+  // What moved since the last trigger pass; only pairs with a side in here are tested again.
+  std::vector<ColliderState*> movedColliders;
+  std::vector<BodyState*> movedBodies;
+  // The pairs found in the last trigger pass, (trigger, other).
+  std::vector<std::pair<ColliderState*, ColliderState*>> lastPairs;
   bool adopted = false;
   std::uint64_t syncedVersion = 0;
 
@@ -124,6 +148,9 @@ struct PhysicsWorld::Impl {
   void removeJoint(HingeJoint& j);
   void adoptLiveComponents(World& w);
   void markSubtree(Object& o);
+  void queue(ColliderState& c);
+  template <class Drop>
+  void forgetOn(const Object* o, Drop drop);
 
   // ---- keeping Bullet in step (physics_sync.cpp) ----
   // full: also re-read shape fields, layers and body settings (once per physics step).
@@ -138,6 +165,9 @@ struct PhysicsWorld::Impl {
   void removeBodyFromWorld(BodyState& b);
   void refreshProperties();
   void syncPoses();
+  void gatherMoved(const Object& o, std::vector<ColliderState*>& cs, std::vector<BodyState*>& bs) const;
+  void syncPose(ColliderState& c);
+  void syncPose(BodyState& b);
   void placeStandalone(ColliderState& c);
   void writeBack();
   void syncJoints();
@@ -146,6 +176,11 @@ struct PhysicsWorld::Impl {
   void noteOwnWrite(std::uint64_t versionBefore);
 
   // ---- triggers (physics_triggers.cpp) ----
+  void noteMoved(ColliderState& c);
+  void noteMoved(BodyState& b);
+  // c or b leaves Bullet: nothing of it may be kept from an earlier pass.
+  void forgetMoves(ColliderState& c);
+  void forgetMoves(BodyState& b);
   std::vector<detail::Overlap> findOverlaps();
   void deliver(const std::vector<detail::TriggerEvent>& events);
 

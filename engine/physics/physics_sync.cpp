@@ -93,9 +93,11 @@ void PhysicsWorld::Impl::build(ColliderState& c, BodyState* owner) {
   c.object->setWorldTransform(c.worldTransform());
   c.object->forceActivationState(ISLAND_SLEEPING);
   world.addCollisionObject(c.object.get(), rayGroup(c), -1);
+  noteMoved(c);
 }
 
 void PhysicsWorld::Impl::unbuild(ColliderState& c) {
+  forgetMoves(c);
   if (c.object) {
     world.removeCollisionObject(c.object.get());
     c.object.reset();
@@ -113,6 +115,7 @@ void PhysicsWorld::Impl::unbuild(ColliderState& c) {
   c.childIndex = -1;
   c.built = {};
   c.ready = false;
+  queue(c);  // built again at the next sync, unless rehome does it now
 }
 
 void PhysicsWorld::Impl::rehome(ColliderState& c, BodyState* owner) {
@@ -122,6 +125,7 @@ void PhysicsWorld::Impl::rehome(ColliderState& c, BodyState* owner) {
 
 void PhysicsWorld::Impl::removeBodyFromWorld(BodyState& b) {
   if (!b.inWorld) return;
+  forgetMoves(b);
   for (auto& j : joints)
     if (j->a == &b || j->b == &b) dropJoint(*j);
   world.removeRigidBody(b.body.get());
@@ -176,14 +180,16 @@ void PhysicsWorld::Impl::rebuildBody(BodyState& b) {
   b.body->updateInertiaTensor();
   b.body->setDamping(std::clamp(b.drag, 0.0f, 1.0f), std::clamp(b.angularDrag, 0.0f, 1.0f));
   b.body->setFlags(b.gravity ? 0 : BT_DISABLE_WORLD_GRAVITY);
-  // Kinematic bodies stay awake so Bullet derives their velocity from how they were moved.
-  b.body->forceActivationState(b.kinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
+  // Kinematic bodies are woken by every move, so Bullet derives their velocity from it; one
+  // that stands still falls asleep like any body and costs nothing against sleeping neighbours.
+  b.body->forceActivationState(ACTIVE_TAG);
   b.body->setDeactivationTime(0);
   world.addRigidBody(b.body.get(), bodyRayGroup(b), -1);
   if (!b.gravity) b.body->setGravity(btVector3(0, 0, 0));
   b.inWorld = true;
   b.dirty = false;
   b.awake = true;
+  noteMoved(b);
   ++b.epoch;
   b.seenVersion = o.transform().worldVersion();
 }
@@ -194,7 +200,7 @@ void PhysicsWorld::Impl::refreshProperties() {
     ColliderState& c = *p;
     if (!c.ready) continue;
     Collider& col = *c.collider;
-    if (detail::readShapeParams(col, c.body != nullptr, &c.params.scale) != c.params) {
+    if (!detail::sameShapeFields(col, c.body != nullptr, c.params)) {
       rehome(c, ownerOf(col));
       continue;
     }
@@ -216,53 +222,86 @@ void PhysicsWorld::Impl::refreshProperties() {
 void PhysicsWorld::Impl::placeStandalone(ColliderState& c) {
   c.object->setWorldTransform(c.worldTransform());
   world.updateSingleAabb(c.object.get());
+  noteMoved(c);
 }
 
+void PhysicsWorld::Impl::gatherMoved(const Object& o, std::vector<ColliderState*>& cs,
+                                     std::vector<BodyState*>& bs) const {
+  if (auto it = onObject.find(&o); it != onObject.end()) {
+    cs.insert(cs.end(), it->second.colliders.begin(), it->second.colliders.end());
+    bs.insert(bs.end(), it->second.bodies.begin(), it->second.bodies.end());
+  }
+  for (const Object* child : o.children()) gatherMoved(*child, cs, bs);
+}
+
+// Only what the transforms changed since the last sync reach: those objects and their
+// descendants. Static colliders nobody moves are never looked at again.
 void PhysicsWorld::Impl::syncPoses() {
-  for (std::size_t i = 0; i < colliders.size(); ++i) {
-    ColliderState& c = *colliders[i];
-    if (!c.ready || !c.hasShape()) continue;
-    const std::uint64_t v = c.collider->transform().worldVersion();
-    if (v == c.seenVersion) continue;
-    c.seenVersion = v;
-    // Moved, or moved under another parent: it may belong to another body now, or be scaled.
-    if (BodyState* owner = ownerOf(*c.collider); owner != c.body || detail::shapeScale(*c.collider) != c.params.scale) {
-      rehome(c, owner);
-      continue;
-    }
-    if (c.body && !c.trigger()) {
-      // The body's own move is handled below; only the collider's place on the body matters.
-      btTransform local = poseOf(c.body->rigidbody->object()).inverse() * c.worldTransform();
-      if (!samePose(local, c.childTransform)) c.body->dirty = true;
-      continue;
-    }
-    placeStandalone(c);
-    if (!c.body && !c.controller()) c.handMoved = true;
+  std::vector<ColliderState*> cs;
+  std::vector<BodyState*> bs;
+  if (Transform::changeEpoch() != changeEpoch) {
+    // Another world cleared the log since: anything may have moved.
+    for (auto& c : colliders) cs.push_back(c.get());
+    for (auto& b : bodies) bs.push_back(b.get());
+  } else {
+    for (const Transform* t : Transform::changedTransforms())
+      if (t) gatherMoved(t->object(), cs, bs);
   }
-  for (auto& p : bodies) {
-    BodyState& b = *p;
-    if (!b.inWorld) continue;
-    const Object& o = b.rigidbody->object();
-    const std::uint64_t v = o.transform().worldVersion();
-    if (v == b.seenVersion) continue;
-    b.seenVersion = v;
-    // Teleported by hand. A kinematic body keeps its last-step pose for Bullet to derive its
-    // velocity from; a dynamic one keeps its velocity.
-    const btTransform pose = poseOf(o);
-    b.body->setWorldTransform(pose);
-    if (!b.kinematic) {
-      b.body->setInterpolationWorldTransform(pose);
-      b.body->activate(true);
-    }
-    world.updateSingleAabb(b.body.get());
+  Transform::clearChanged();
+  changeEpoch = Transform::changeEpoch();
+  for (ColliderState* c : cs) syncPose(*c);
+  for (BodyState* b : bs) syncPose(*b);
+}
+
+void PhysicsWorld::Impl::syncPose(ColliderState& c) {
+  if (!c.ready || !c.hasShape()) return;
+  const std::uint64_t v = c.collider->transform().worldVersion();
+  if (v == c.seenVersion) return;
+  c.seenVersion = v;
+  // Moved, or moved under another parent: it may belong to another body now, or be scaled.
+  if (BodyState* owner = ownerOf(*c.collider); owner != c.body || detail::shapeScale(*c.collider) != c.params.scale) {
+    rehome(c, owner);
+    return;
   }
+  if (c.body && !c.trigger()) {
+    // The body's own move is handled below; only the collider's place on the body matters.
+    btTransform local = poseOf(c.body->rigidbody->object()).inverse() * c.worldTransform();
+    if (!samePose(local, c.childTransform)) c.body->dirty = true;
+    return;
+  }
+  if (!c.body && !c.controller()) c.handMoved = true;
+  // Written again where it already was (an animation holding still): nothing to redo.
+  if (samePose(c.worldTransform(), c.object->getWorldTransform())) return;
+  placeStandalone(c);
+}
+
+void PhysicsWorld::Impl::syncPose(BodyState& b) {
+  if (!b.inWorld) return;
+  const Object& o = b.rigidbody->object();
+  const std::uint64_t v = o.transform().worldVersion();
+  if (v == b.seenVersion) return;
+  b.seenVersion = v;
+  // Teleported by hand. A kinematic body keeps its last-step pose for Bullet to derive its
+  // velocity from; a dynamic one keeps its velocity.
+  const btTransform pose = poseOf(o);
+  if (samePose(pose, b.body->getWorldTransform())) return;  // put back where it was: stays asleep
+  b.body->setWorldTransform(pose);
+  if (!b.kinematic) b.body->setInterpolationWorldTransform(pose);
+  b.body->activate(true);
+  world.updateSingleAabb(b.body.get());
+  noteMoved(b);
 }
 
 void PhysicsWorld::Impl::sync(bool full) {
   if (!full && !structureDirty && Transform::latestVersion() == syncedVersion) return;
   if (full) refreshProperties();
-  for (std::size_t i = 0; i < colliders.size(); ++i) {
-    ColliderState& c = *colliders[i];
+  // In order of entry, as a walk over every collider would meet them.
+  std::vector<ColliderState*> todo = std::move(pending);
+  pending.clear();
+  std::sort(todo.begin(), todo.end(), [](const ColliderState* a, const ColliderState* b) { return a->entry < b->entry; });
+  for (ColliderState* c : todo) c->pending = false;
+  for (ColliderState* cp : todo) {
+    ColliderState& c = *cp;
     if (!c.ready) build(c, ownerOf(*c.collider));
     else if (c.ownerCheck) {
       c.ownerCheck = false;
@@ -285,6 +324,7 @@ void PhysicsWorld::Impl::writeBack() {
     const bool active = b.body->isActive();
     if (!active && !b.awake) continue;
     b.awake = active;
+    noteMoved(b);
     Transform& t = b.rigidbody->object().transform();
     const btTransform& pose = b.body->getWorldTransform();
     t.setPositionAndRotation(toVec(pose.getOrigin()), detail::toQuat(pose.getRotation()));

@@ -40,25 +40,47 @@ void PhysicsWorld::Impl::addCollider(Collider& c) {
   s->collider = &c;
   s->serial = c.serial();
   s->objectId = c.object().id();
+  s->entry = ++entries;
+  queue(*s);
   c.state_ = s.get();
   ++c.generation_;
+  onObject[&c.object()].colliders.push_back(s.get());
   colliders.push_back(std::move(s));
   structureDirty = true;
+}
+
+template <class Drop>
+void PhysicsWorld::Impl::forgetOn(const Object* o, Drop drop) {
+  auto it = onObject.find(o);
+  if (it == onObject.end()) return;
+  drop(it->second);
+  if (it->second.colliders.empty() && it->second.bodies.empty()) onObject.erase(it);
 }
 
 void PhysicsWorld::Impl::removeCollider(Collider& c) {
   ColliderState* s = c.state_;
   if (!s) return;
   unbuild(*s);
+  if (s->pending) std::erase(pending, s);
   triggers.forget(s->serial);
   c.state_ = nullptr;
+  forgetOn(&c.object(), [s](OnObject& on) { std::erase(on.colliders, s); });
   std::erase_if(colliders, [s](const std::unique_ptr<ColliderState>& p) { return p.get() == s; });
+}
+
+void PhysicsWorld::Impl::queue(ColliderState& c) {
+  if (c.pending) return;
+  c.pending = true;
+  pending.push_back(&c);
 }
 
 // Colliders under a new body may belong to it now; they are looked at again at the next sync.
 void PhysicsWorld::Impl::markSubtree(Object& o) {
   for (auto& comp : o.components())
-    if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->state_) c->state_->ownerCheck = true;
+    if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->state_) {
+      c->state_->ownerCheck = true;
+      queue(*c->state_);
+    }
   for (Object* child : o.children()) markSubtree(*child);
 }
 
@@ -69,6 +91,7 @@ void PhysicsWorld::Impl::addBody(Rigidbody& rb) {
   b->rigidbody = &rb;
   b->objectId = rb.object().id();
   rb.state_ = b.get();
+  onObject[&rb.object()].bodies.push_back(b.get());
   bodies.push_back(std::move(b));
   markSubtree(rb.object());
   structureDirty = true;
@@ -78,6 +101,7 @@ void PhysicsWorld::Impl::removeBody(Rigidbody& rb) {
   BodyState* b = rb.state_;
   if (!b) return;
   removeBodyFromWorld(*b);
+  forgetMoves(*b);
   // Its colliders are built again at the next sync, on whatever owns them then.
   std::vector<ColliderState*> riders = b->solids;
   riders.insert(riders.end(), b->triggers.begin(), b->triggers.end());
@@ -85,6 +109,7 @@ void PhysicsWorld::Impl::removeBody(Rigidbody& rb) {
   for (auto& j : joints)
     if (j->a == b || j->b == b) dropJoint(*j);
   rb.state_ = nullptr;
+  forgetOn(&rb.object(), [b](OnObject& on) { std::erase(on.bodies, b); });
   std::erase_if(bodies, [b](const std::unique_ptr<BodyState>& p) { return p.get() == b; });
   structureDirty = true;
 }
@@ -172,6 +197,7 @@ void PhysicsWorld::ignoreCollision(Collider& a, Collider& b, bool ignore) {
   for (Collider* c : {&a, &b}) {
     ColliderState* s = c->state_;
     if (!s || !s->ready) continue;
+    impl_->noteMoved(*s);  // their pair is looked at afresh
     btCollisionObject* o = s->object ? s->object.get() : (s->body && s->body->inWorld ? s->body->body.get() : nullptr);
     if (o && o->getBroadphaseHandle()) impl_->world.refreshBroadphaseProxy(o);
   }

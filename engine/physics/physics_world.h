@@ -11,12 +11,17 @@
 // navigation agents and animated volumes). A collider that is switched off, disabled or destroyed
 // leaves its overlaps without an exit; back on inside a volume it enters afresh.
 //
+// Bodies at rest fall asleep, kinematic ones too, and stay asleep until something moves into
+// them, a force or velocity is applied, their transform is moved by hand (to another pose) or a
+// joint takes hold of them.
+//
 // Poses moved by hand and colliders switched on or off count at once, also for casts made in
 // the same frame. Field values written at run time (sizes, isTrigger, rayVisible, layers, a
 // body's mass or isKinematic) count from the next physics step.
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/core/world.h"
 #include "engine/physics/character_controller.h"
@@ -30,6 +35,13 @@ namespace engine {
 class ComponentRegistry;
 class HingeJoint;
 class Rigidbody;
+
+// A solid collider of a dynamic body sunk into another solid collider, by depth metres.
+struct Penetration {
+  Collider* body = nullptr;
+  Collider* other = nullptr;
+  float depth = 0.0f;
+};
 
 struct RaycastHit {
   Collider* collider = nullptr;
@@ -62,6 +74,10 @@ class PhysicsWorld final : public System, public ColliderListener {
   // until it is cleared or either collider is destroyed, through switching off and on.
   void ignoreCollision(Collider& a, Collider& b, bool ignore = true);
   bool collisionIgnored(const Collider& a, const Collider& b) const;
+
+  // Every dynamic body's solid collider sunk deeper than minDepth into another solid collider
+  // (not of the same body), body by body in order of entry. For content checks.
+  std::vector<Penetration> penetrations(float minDepth);
 
   vec3 gravity() const;
   void setGravity(vec3 g);

@@ -136,6 +136,25 @@ ShapeParams readShapeParams(const Collider& c, bool onBody, const vec3* knownSca
   return s;
 }
 
+bool sameShapeFields(const Collider& c, bool onBody, const ShapeParams& p) {
+  const bool trigger = c.isTrigger && p.kind != ColliderKind::Controller;
+  if (trigger != p.trigger) return false;
+  switch (p.kind) {
+    case ColliderKind::Box: return static_cast<const BoxCollider&>(c).size == p.dims;
+    case ColliderKind::Sphere: return static_cast<const SphereCollider&>(c).radius == p.dims.x;
+    case ColliderKind::Capsule: {
+      auto& k = static_cast<const CapsuleCollider&>(c);
+      return vec3(k.radius, k.height, float(k.direction)) == p.dims;
+    }
+    case ColliderKind::Controller: {
+      auto& k = static_cast<const CharacterController&>(c);
+      return vec3(k.radius, k.height, 1.0f) == p.dims;
+    }
+    case ColliderKind::Mesh: break;
+  }
+  return readShapeParams(c, onBody, &p.scale) == p;
+}
+
 BuiltShape buildShape(const Collider& c, const ShapeParams& params) {
   switch (params.kind) {
     case ColliderKind::Box: {

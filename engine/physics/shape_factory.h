@@ -35,6 +35,9 @@ struct ShapeParams {
 // The scale is looked up unless given: it changes only with a pose, so the per-step check of
 // the other fields passes the scale it already has.
 ShapeParams readShapeParams(const Collider& collider, bool onBody, const vec3* knownScale = nullptr);
+// Whether the collider's fields still give `params` (its scale aside): the per-step check, kept
+// cheaper than reading the params afresh.
+bool sameShapeFields(const Collider& collider, bool onBody, const ShapeParams& params);
 // The scale a shape is built with (signed for meshes, so a mirrored mesh stays mirrored).
 vec3 shapeScale(const Collider& collider);
 

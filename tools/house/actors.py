@@ -132,11 +132,12 @@ def poses():
     return group("Poses", [
         marker("PlayerSpawn", SPAWN_CENTRE, rot=(0, 90, 0)),
         marker("PlayerStartPos", SPAWN_CENTRE, rot=(0, 90, 0)),
-        marker("TeddyPos", (8.0, 4.3, 2.0)),
+        # On the cradle (top 4.2): the bear's 0.15 m body just clear of it, as placed items lie.
+        marker("TeddyPos", (8.0, 4.37, 2.0)),
         marker("MorgaStartPos", MORGA_STARTS[0]),
         *[marker(f"MorgaStartPos{i}", p) for i, p in enumerate(MORGA_STARTS, start=1)],
         marker("MorgaEndPos", (4.5, 3.6, 3.0), rot=(0, -90, 0)),
-        obj("Teddy", prefab="Teddy", pos=(8.0, 4.3, 2.0)),
+        obj("Teddy", prefab="Teddy", pos=(8.0, 4.37, 2.0)),
     ])
 
 

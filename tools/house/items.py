@@ -153,7 +153,7 @@ FIXED = [
     ("melon", "Melon", (26.0, 0.0, 1.5)), ("kugg1", "Kugg1", (28.0, -3.6, 18.0)), ("kugg2", "Kugg2", (7.0, 7.2, 18.0)),
     ("message", "Message", (2.0, 3.6, 1.5)), ("brunnsvevpickup", "Brunnsvev", (36.0, 0.0, 43.0)),
     ("shotgunp1", "ShotgunPart1", (8.0, 7.2, 2.0)), ("shotgunp2", "ShotgunPart2", (28.0, -3.6, 12.0)),
-    ("shotgunp3", "ShotgunPart3", (-6.0, 0.0, 43.0)), ("carkey", "CarKey", (5.0, 0.0, 18.5)),
+    ("shotgunp3", "ShotgunPart3", (-5.6, 0.0, 43.8)), ("carkey", "CarKey", (5.0, 0.0, 18.5)),
     ("topplock", "EnginePart", (22.0, 7.2, 18.0)), ("carbattery", "CarBattery", (21.0, -3.6, 18.5)),
     ("gascan", "GasCan", (39.0, 0.0, 1.0)), ("wrench", "Wrench", (37.0, 0.0, 10.0)),
     ("sparkplug", "SparkPlug", (1.5, 3.6, 18.0)), ("meat", "Meat", (29.0, 0.0, 9.0)),

@@ -207,3 +207,70 @@ TEST(Triggers, AFallingBoxRestsOnTheFloorAndItsTriggerTouchesIt) {
 
 }  // namespace
 }  // namespace physics_test
+
+namespace physics_test {
+namespace {
+
+// A volume and a body of each shape side by side: sunk in, within a millimetre, or a centimetre
+// apart. The body rests, and the volume is moved in by hand, so both sides of the test run.
+TEST(Triggers, TouchingWithinAMillimetreCountsForEveryShapeAndSide) {
+  enum class Shape { Box, Sphere, Capsule, Hull };
+  struct Case {
+    const char* what;
+    Shape shape;
+    float gap;
+    bool touches;
+  };
+  const Case cases[] = {
+      {"box sunk in", Shape::Box, -0.1f, true},        {"box within a millimetre", Shape::Box, 0.0005f, true},
+      {"box apart", Shape::Box, 0.01f, false},         {"sphere sunk in", Shape::Sphere, -0.2f, true},
+      {"sphere within", Shape::Sphere, 0.0005f, true}, {"sphere apart", Shape::Sphere, 0.01f, false},
+      {"capsule sunk in", Shape::Capsule, -0.05f, true}, {"capsule within", Shape::Capsule, 0.0005f, true},
+      {"capsule apart", Shape::Capsule, 0.01f, false}, {"hull within", Shape::Hull, 0.0005f, true},
+      {"hull apart", Shape::Hull, 0.01f, false},
+  };
+  for (const Case& c : cases) {
+    for (bool volumeMoves : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (volumeMoves ? ", volume moved in" : ", body placed"));
+      PhysicsScene s;
+      std::vector<std::string> log;
+      // The body's near face is at x = 0.5; the volume's at x = 1 + gap after its move.
+      engine::Object* o = s.object("Thing", {0, 0, 0});
+      switch (c.shape) {
+        case Shape::Box: o->addComponent<engine::BoxCollider>()->size = vec3(1.0f); break;
+        case Shape::Sphere: o->addComponent<engine::SphereCollider>()->radius = 0.5f; break;
+        case Shape::Capsule: {
+          auto* k = o->addComponent<engine::CapsuleCollider>();
+          k->radius = 0.5f;
+          k->height = 2.0f;
+          k->direction = 2;
+          break;
+        }
+        case Shape::Hull: {
+          auto* m = o->addComponent<engine::MeshCollider>();
+          m->convex = true;
+          for (float x : {-0.5f, 0.5f})
+            for (float y : {-0.5f, 0.5f})
+              for (float z : {-0.5f, 0.5f}) m->vertices.push_back({x, y, z});
+          break;
+        }
+      }
+      auto* rb = o->addComponent<engine::Rigidbody>();
+      rb->useGravity = false;
+      const vec3 at{1.0f + c.gap, 0, 0};
+      auto* zone = s.trigger("Zone", volumeMoves ? vec3(6, 0, 0) : at, {1, 1, 1});
+      zone->object().addComponent<TriggerLog>()->log = &log;
+      s.steps(1);
+      if (volumeMoves) {
+        s.seconds(3);  // the body falls asleep first
+        zone->transform().setPosition(at);
+        s.steps(1);
+      }
+      const bool entered = std::find(log.begin(), log.end(), "Zone enter Thing") != log.end();
+      EXPECT_EQ(entered, c.touches);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace physics_test
