@@ -24,7 +24,8 @@
 
 namespace engine {
 
-// A settings file that cannot be opened or is not ours to use. Only open() throws it.
+// A settings file that cannot be opened or is not ours to use. Only open() throws it (and
+// defaultSettingsPath(), when there is no home folder); a store once open never does.
 class SettingsError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
