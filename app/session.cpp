@@ -18,8 +18,9 @@ namespace app {
 namespace {
 
 // Headless runs keep settings in memory unless a file is named, so a test never reads or changes
-// the player's own. The windowed game uses the player's file, and plays on (without keeping
-// settings) when that file cannot be used at all.
+// the player's own. A named file that cannot be used, or is not a settings store, stops the run
+// (exit 2) untouched. The windowed game uses the player's file, and plays on with settings in
+// memory when that file cannot be used or is not ours, leaving it as it is.
 std::unique_ptr<engine::SettingsStore> openSettings(const AppOptions& o, bool headless) {
   if (!o.settingsPath.empty()) {
     try {
@@ -32,7 +33,7 @@ std::unique_ptr<engine::SettingsStore> openSettings(const AppOptions& o, bool he
   try {
     return engine::SettingsStore::open(engine::defaultSettingsPath());
   } catch (const engine::SettingsError& e) {
-    engine::log::warning(e.what(), "; settings will not be kept this time");
+    engine::log::warning("settings will not be kept: ", e.what());
     return engine::SettingsStore::openInMemory();
   }
 }

@@ -25,6 +25,7 @@ int valueFor(int index) { return index * 7 + 1; }
     const auto store = SettingsStore::open(file);
     for (int i = 0;; ++i) {
       store->setInt(prefix + std::to_string(i), valueFor(i));
+      if (store->hasUnsavedChanges()) _exit(4);  // only a write that is on disk is acknowledged
       const std::string ack = std::to_string(i) + "\n";
       if (write(ackFd, ack.data(), ack.size()) != static_cast<ssize_t>(ack.size())) _exit(3);
     }

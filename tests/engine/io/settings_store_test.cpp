@@ -26,8 +26,8 @@ TEST(SettingsStore, MissingKeysReadAsZeroAndEmpty) {
   EXPECT_FALSE(store->hasKey("DiffData"));
 }
 
+// In memory, and through the file: written, closed, and read back by a new store.
 TEST(SettingsStore, ValuesRoundTripExactly) {
-  const auto store = SettingsStore::openInMemory();
   const std::pair<std::string, int> ints[] = {
       {"zero", 0}, {"minusOne", -1}, {"max", INT_MAX}, {"min", INT_MIN}, {"slideData", 150}};
   // Keys and values that would break a store that pasted them into SQL.
@@ -39,16 +39,23 @@ TEST(SettingsStore, ValuesRoundTripExactly) {
       {"quote", "'); DELETE FROM settings; --"},
       {"'; DROP TABLE settings; --", "still here"},
   };
-  for (const auto& [key, value] : ints) store->setInt(key, value);
-  for (const auto& [key, value] : strings) store->setString(key, value);
+  const TempFolder folder;
+  const fs::path file = folder.path() / "settings.db";
+  for (const bool onFile : {false, true}) {
+    SCOPED_TRACE(onFile ? "on file" : "in memory");
+    auto store = onFile ? SettingsStore::open(file) : SettingsStore::openInMemory();
+    for (const auto& [key, value] : ints) store->setInt(key, value);
+    for (const auto& [key, value] : strings) store->setString(key, value);
+    if (onFile) store = SettingsStore::open(file);
 
-  for (const auto& [key, value] : ints) EXPECT_EQ(store->getInt(key), value) << key;
-  for (const auto& [key, value] : strings) {
-    EXPECT_EQ(store->getString(key), value) << key;
-    EXPECT_TRUE(store->hasKey(key)) << key;
+    for (const auto& [key, value] : ints) EXPECT_EQ(store->getInt(key), value) << key;
+    for (const auto& [key, value] : strings) {
+      EXPECT_EQ(store->getString(key), value) << key;
+      EXPECT_TRUE(store->hasKey(key)) << key;
+    }
+    store->setInt("max", 7);
+    EXPECT_EQ(store->getInt("max"), 7);
   }
-  store->setInt("max", 7);
-  EXPECT_EQ(store->getInt("max"), 7);
 }
 
 TEST(SettingsStore, ValueOfTheOtherTypeReadsAsMissing) {
@@ -94,7 +101,7 @@ TEST_F(SettingsStoreFile, ValuesPersistAcrossReopenInANewFolder) {
   {
     const auto store = SettingsStore::open(file);
     store->setString("lang", "en");
-    store->save();
+    EXPECT_TRUE(store->save());
   }
   std::unique_ptr<SettingsStore> store;
   EXPECT_EQ(openCapturingStderr(store), "");
@@ -128,10 +135,10 @@ std::string storeBytes(const fs::path& scratch) {
   return readBytes(scratch);
 }
 
-std::string sqliteFileBytes(const fs::path& scratch, const char* sql) {
+std::string sqliteFileBytes(const fs::path& scratch, const std::string& sql) {
   sqlite3* db = nullptr;
   sqlite3_open(scratch.c_str(), &db);
-  sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+  sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
   sqlite3_close(db);
   return readBytes(scratch);
 }
@@ -143,27 +150,33 @@ std::string garbage(size_t size) {
   return bytes;
 }
 
-TEST_F(SettingsStoreFile, BadFileIsMovedAsideReportedAndReplacedByDefaults) {
-  struct Case {
-    const char* kind;
-    std::function<std::string(const fs::path& scratch)> bytes;
-  };
-  const Case cases[] = {
-      {"garbage", [](const fs::path&) { return garbage(3000); }},
-      {"a text file", [](const fs::path&) { return std::string("DiffData=3\nlang=en\n"); }},
-      {"SQLite with a settings table of another shape",
-       [](const fs::path& s) { return sqliteFileBytes(s, "CREATE TABLE settings(key TEXT, value REAL)"); }},
-      {"a store cut short", [](const fs::path& s) {
-         const std::string whole = storeBytes(s);
-         return whole.substr(0, whole.size() / 2);
+std::string cutShort(const std::string& whole) { return whole.substr(0, whole.size() / 2); }
+
+std::string withSecondHalfOverwritten(std::string whole) {
+  std::fill(whole.begin() + static_cast<long>(whole.size() / 2), whole.end(), '\xff');
+  return whole;
+}
+
+struct BadFile {
+  const char* kind;
+  std::function<std::string(const fs::path& scratch)> bytes;
+};
+
+// Our application id ("LHst") in the header is what marks a damaged file as a store of ours.
+std::string markedOurs(const std::string& sql) { return "PRAGMA application_id = 1279816564; " + sql; }
+
+TEST_F(SettingsStoreFile, DamagedStoreOfOursIsMovedAsideReportedAndReplacedByDefaults) {
+  const BadFile cases[] = {
+      {"a store cut short", [](const fs::path& s) { return cutShort(storeBytes(s)); }},
+      {"a store with its table page overwritten",
+       [](const fs::path& s) { return withSecondHalfOverwritten(storeBytes(s)); }},
+      {"a store with a settings table of another shape",
+       [](const fs::path& s) {
+         return sqliteFileBytes(s, markedOurs("PRAGMA user_version = 1; CREATE TABLE settings(key TEXT, value REAL)"));
        }},
-      {"a store with its table page overwritten", [](const fs::path& s) {
-         std::string whole = storeBytes(s);
-         std::fill(whole.begin() + static_cast<long>(whole.size() / 2), whole.end(), '\xff');
-         return whole;
-       }},
+      {"a store without a version", [](const fs::path& s) { return sqliteFileBytes(s, markedOurs("")); }},
   };
-  for (const Case& c : cases) {
+  for (const BadFile& c : cases) {
     SCOPED_TRACE(c.kind);
     const TempFolder scratch;
     fs::remove_all(file.parent_path());
@@ -193,8 +206,70 @@ TEST_F(SettingsStoreFile, BadFileIsMovedAsideReportedAndReplacedByDefaults) {
   }
 }
 
-TEST_F(SettingsStoreFile, SecondBadFileDoesNotOverwriteTheFirst) {
-  const std::string first = garbage(2000), second = "second bad file";
+// Someone else's file at our path is never changed, moved or used: open() refuses it.
+TEST_F(SettingsStoreFile, FileThatIsNotOursIsRefusedAndLeftUntouched) {
+  const BadFile cases[] = {
+      {"garbage", [](const fs::path&) { return garbage(3000); }},
+      {"a text file", [](const fs::path&) { return std::string("DiffData=3\nlang=en\n"); }},
+      {"a README", [](const fs::path&) { return std::string("# Locked House\n\nA horror game.\n"); }},
+      {"a PNG", [](const fs::path&) { return std::string("\x89PNG\r\n\x1a\n", 8) + garbage(500); }},
+      {"a SQLite file of another program",
+       [](const fs::path& s) { return sqliteFileBytes(s, "PRAGMA application_id = 7; CREATE TABLE t(x)"); }},
+      {"an unmarked SQLite file with a settings table",
+       [](const fs::path& s) { return sqliteFileBytes(s, "CREATE TABLE settings(key TEXT, value REAL)"); }},
+      {"a damaged unmarked SQLite file",
+       [](const fs::path& s) {
+         return withSecondHalfOverwritten(sqliteFileBytes(s, "CREATE TABLE t(x); INSERT INTO t VALUES(1)"));
+       }},
+      {"a store of a newer version of the game",
+       [](const fs::path& s) {
+         return sqliteFileBytes(s, markedOurs("PRAGMA user_version = 2; CREATE TABLE settings(k, v)"));
+       }},
+  };
+  for (const BadFile& c : cases) {
+    SCOPED_TRACE(c.kind);
+    const TempFolder scratch;
+    fs::remove_all(file.parent_path());
+    const std::string original = c.bytes(scratch.path() / "scratch.db");
+    writeBytes(file, original);
+
+    try {
+      SettingsStore::open(file);
+      ADD_FAILURE() << "opened";
+    } catch (const SettingsError& error) {
+      EXPECT_THAT(error.what(), HasSubstr(file.string()));
+      EXPECT_THAT(error.what(), HasSubstr("not a settings store"));
+    }
+    EXPECT_EQ(readBytes(file), original);
+    std::vector<fs::path> present;
+    for (const auto& entry : fs::directory_iterator(file.parent_path())) present.push_back(entry.path());
+    EXPECT_EQ(present, std::vector<fs::path>{file}) << "nothing made or moved beside it";
+  }
+}
+
+TEST_F(SettingsStoreFile, EmptyFilesBecomeAFreshStore) {
+  const BadFile cases[] = {
+      {"zero bytes", [](const fs::path&) { return std::string(); }},
+      {"an empty SQLite database", [](const fs::path& s) { return sqliteFileBytes(s, "VACUUM"); }},
+  };
+  for (const BadFile& c : cases) {
+    SCOPED_TRACE(c.kind);
+    const TempFolder scratch;
+    fs::remove_all(file.parent_path());
+    writeBytes(file, c.bytes(scratch.path() / "scratch.db"));
+    std::unique_ptr<SettingsStore> store;
+    EXPECT_EQ(openCapturingStderr(store), "");
+    store->setInt("DiffData", 2);
+    store.reset();
+    EXPECT_EQ(SettingsStore::open(file)->getInt("DiffData"), 2);
+    EXPECT_TRUE(asideFiles().empty());
+  }
+}
+
+TEST_F(SettingsStoreFile, SecondDamagedStoreDoesNotOverwriteTheFirst) {
+  const TempFolder scratch;
+  const std::string first = cutShort(storeBytes(scratch.path() / "first.db"));
+  const std::string second = withSecondHalfOverwritten(storeBytes(scratch.path() / "second.db"));
   std::unique_ptr<SettingsStore> store;
   writeBytes(file, first);
   openCapturingStderr(store);
@@ -211,21 +286,25 @@ TEST_F(SettingsStoreFile, SecondBadFileDoesNotOverwriteTheFirst) {
   EXPECT_EQ(kept, expected);
 }
 
-TEST_F(SettingsStoreFile, WriteToAFileThatWentBadThrowsNamingIt) {
-  const auto store = SettingsStore::open(file);
+TEST_F(SettingsStoreFile, WriteToAFileThatWentBadStaysInMemoryAndIsReportedOnceNamingIt) {
+  auto store = SettingsStore::open(file);
   store->setInt("DiffData", 3);
   {
     std::fstream damage(file, std::ios::in | std::ios::out | std::ios::binary);
     damage.write(garbage(100).data(), 100);
   }
-  try {
-    store->setInt("DiffData", 1);
-    FAIL() << "the write did not throw";
-  } catch (const SettingsError& error) {
-    EXPECT_THAT(error.what(), HasSubstr(file.string()));
-    EXPECT_THAT(error.what(), HasSubstr("DiffData"));
-  }
-  EXPECT_THROW(store->save(), SettingsError);
+  const std::string damaged = readBytes(file);
+  ::testing::internal::CaptureStderr();
+  EXPECT_NO_THROW(store->setInt("DiffData", 1));
+  EXPECT_NO_THROW(store->setString("lang", "en"));
+  EXPECT_FALSE(store->save());
+  store.reset();
+  const std::string printed = ::testing::internal::GetCapturedStderr();
+  EXPECT_THAT(printed, HasSubstr("settings will not be kept: "));
+  EXPECT_THAT(printed, HasSubstr(file.string()));
+  EXPECT_THAT(printed, HasSubstr("DiffData"));
+  EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1) << printed;
+  EXPECT_EQ(readBytes(file), damaged) << "a file that went bad under the game is not touched";
 }
 
 }  // namespace
