@@ -8,6 +8,7 @@
 
 #include "app/app_options.h"
 #include "app/desktop_frame_pacer.h"
+#include "app/output_file.h"
 #include "app/session.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -70,11 +71,11 @@ int runWindowLoop(engine::gl::GlWindow& window, const AppOptions& o) {
     renderer.render(world, width, height, dt);
 
     if (scriptScreenshot) {
-      engine::gl::saveScreenshot(window, *scriptScreenshot);
+      writeOutputFile("script screenshot", *scriptScreenshot, engine::gl::screenshotPng(window));
       scriptScreenshot.reset();
     }
     if (!o.screenshot.empty() && world.time().unscaledTime >= o.screenshotAt) {
-      engine::gl::saveScreenshot(window, o.screenshot);
+      writeOutputFile("--screenshot", o.screenshot, engine::gl::screenshotPng(window));
       std::cout << "screenshot: " << o.screenshot << " at " << world.time().unscaledTime << " s, frame "
                 << world.time().frameCount << "\n";
       return kExitOk;
@@ -89,6 +90,11 @@ int runWindowLoop(engine::gl::GlWindow& window, const AppOptions& o) {
 
 int runDesktop(const AppOptions& o) {
   engine::log::setMinimumLevel(engine::log::Level::Warning);
+  // A screenshot that could not be saved would waste the run: say so before the window opens.
+  if (!o.screenshot.empty()) {
+    if (int code = exitCodeOf([&] { checkOutputFile("--screenshot", o.screenshot); return kExitOk; }); code != kExitOk)
+      return code;
+  }
   std::optional<engine::gl::GlWindow> window;
   try {
     engine::gl::WindowOptions wo;
