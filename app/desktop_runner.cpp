@@ -90,24 +90,22 @@ int runWindowLoop(engine::gl::GlWindow& window, const AppOptions& o) {
 
 int runDesktop(const AppOptions& o) {
   engine::log::setMinimumLevel(engine::log::Level::Warning);
-  // A screenshot that could not be saved would waste the run: say so before the window opens.
-  if (!o.screenshot.empty()) {
-    if (int code = exitCodeOf([&] { checkOutputFile("--screenshot", o.screenshot); return kExitOk; }); code != kExitOk)
-      return code;
-  }
-  std::optional<engine::gl::GlWindow> window;
-  try {
-    engine::gl::WindowOptions wo;
-    wo.width = o.width;
-    wo.height = o.height;
-    wo.fullscreen = o.fullscreen;
-    window.emplace(wo);
-  } catch (const engine::gl::WindowError& e) {
-    std::cerr << "error: " << e.what() << '\n';
-    return kExitInternal;
-  }
-
-  return exitCodeOf([&] { return runWindowLoop(*window, o); });
+  return exitCodeOf([&] {
+    // A screenshot that could not be saved would waste the run: say so before the window opens.
+    if (!o.screenshot.empty()) checkOutputFile("--screenshot", o.screenshot);
+    std::optional<engine::gl::GlWindow> window;
+    try {
+      engine::gl::WindowOptions wo;
+      wo.width = o.width;
+      wo.height = o.height;
+      wo.fullscreen = o.fullscreen;
+      window.emplace(wo);
+    } catch (const engine::gl::WindowError& e) {
+      std::cerr << "error: " << e.what() << '\n';
+      return kExitInternal;
+    }
+    return runWindowLoop(*window, o);
+  });
 }
 
 }  // namespace app
