@@ -8,6 +8,7 @@
 
 #include "app/app_options.h"
 #include "app/desktop_frame_pacer.h"
+#include "app/output_file.h"
 #include "app/session.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -70,11 +71,11 @@ int runWindowLoop(engine::gl::GlWindow& window, const AppOptions& o) {
     renderer.render(world, width, height, dt);
 
     if (scriptScreenshot) {
-      engine::gl::saveScreenshot(window, *scriptScreenshot);
+      writeOutputFile("script screenshot", *scriptScreenshot, engine::gl::screenshotPng(window));
       scriptScreenshot.reset();
     }
     if (!o.screenshot.empty() && world.time().unscaledTime >= o.screenshotAt) {
-      engine::gl::saveScreenshot(window, o.screenshot);
+      writeOutputFile("--screenshot", o.screenshot, engine::gl::screenshotPng(window));
       std::cout << "screenshot: " << o.screenshot << " at " << world.time().unscaledTime << " s, frame "
                 << world.time().frameCount << "\n";
       return kExitOk;
@@ -89,19 +90,22 @@ int runWindowLoop(engine::gl::GlWindow& window, const AppOptions& o) {
 
 int runDesktop(const AppOptions& o) {
   engine::log::setMinimumLevel(engine::log::Level::Warning);
-  std::optional<engine::gl::GlWindow> window;
-  try {
-    engine::gl::WindowOptions wo;
-    wo.width = o.width;
-    wo.height = o.height;
-    wo.fullscreen = o.fullscreen;
-    window.emplace(wo);
-  } catch (const engine::gl::WindowError& e) {
-    std::cerr << "error: " << e.what() << '\n';
-    return kExitInternal;
-  }
-
-  return exitCodeOf([&] { return runWindowLoop(*window, o); });
+  return exitCodeOf([&] {
+    // A screenshot that could not be saved would waste the run: say so before the window opens.
+    if (!o.screenshot.empty()) checkOutputFile("--screenshot", o.screenshot);
+    std::optional<engine::gl::GlWindow> window;
+    try {
+      engine::gl::WindowOptions wo;
+      wo.width = o.width;
+      wo.height = o.height;
+      wo.fullscreen = o.fullscreen;
+      window.emplace(wo);
+    } catch (const engine::gl::WindowError& e) {
+      std::cerr << "error: " << e.what() << '\n';
+      return kExitInternal;
+    }
+    return runWindowLoop(*window, o);
+  });
 }
 
 }  // namespace app

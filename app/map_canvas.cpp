@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include <stb_image_write.h>
+#include "engine/render/gl/screenshot.h"
 
 namespace app {
 
@@ -120,8 +120,6 @@ void MapCanvas::text(int x, int y, std::string_view words, Rgba c, int scale) {
 
 int MapCanvas::textWidth(std::string_view words, int scale) { return int(words.size()) * 4 * scale - scale; }
 
-bool MapCanvas::savePng(const std::string& file) const {
-  return stbi_write_png(file.c_str(), width_, height_, 4, pixels_.data(), width_ * 4) != 0;
-}
+std::vector<std::uint8_t> MapCanvas::png() const { return engine::gl::encodePng(width_, height_, pixels_); }
 
 }  // namespace app

@@ -35,8 +35,8 @@ class MapCanvas {
   void text(int x, int y, std::string_view words, Rgba c, int scale = 2);
   static int textWidth(std::string_view words, int scale = 2);
 
-  // Writes a PNG; false when the file cannot be written.
-  bool savePng(const std::string& file) const;
+  // The canvas as the bytes of a PNG file.
+  std::vector<std::uint8_t> png() const;
 
  private:
   struct Clip {

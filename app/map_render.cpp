@@ -12,6 +12,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/app_options.h"
+#include "app/bad_input.h"
+#include "app/output_file.h"
 #include "app/map_canvas.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -208,23 +210,21 @@ int drawMarkers(MapCanvas& canvas, const Panel& p, engine::Scene& scene) {
   return waypoints;
 }
 
-}  // namespace
-
-int runMap(const AppOptions& options) {
-  engine::log::setMinimumLevel(engine::log::Level::Warning);
+// Loads the scene, draws its plan and writes it; BadInput for a bad scene or output file.
+int drawMap(const AppOptions& options) {
+  checkOutputFile("--map", options.mapFile);  // before the house is built, which takes a while
   auto settings = engine::SettingsStore::openInMemory();
   engine::World world(options.seed);
   engine::EngineOptions eo;
   eo.contentDir = options.contentDir.empty() ? engine::defaultContentDir() : std::filesystem::path(options.contentDir);
   eo.settings = settings.get();
-  engine::installEngine(world, eo);
-  game::installGame(world);  // the scenes name the game's components too
   std::string sceneName = options.scene.empty() ? "Scene" : options.scene;
   try {
+    engine::installEngine(world, eo);  // reads the content folder's build list
+    game::installGame(world);          // the scenes name the game's components too
     world.system<engine::SceneManager>()->loadNow(world, sceneName);
   } catch (const engine::SceneFileError& e) {
-    std::cerr << "error: " << e.what() << '\n';
-    return kExitBadInput;
+    throw BadInput(e.what());
   }
 
   std::vector<Panel> panels = panelsOf(world.scene().settings());
@@ -257,13 +257,17 @@ int runMap(const AppOptions& options) {
     }
     waypoints += drawMarkers(canvas, p, world.scene());
   }
-  if (!canvas.savePng(options.mapFile)) {
-    std::cerr << "error: cannot write " << options.mapFile << '\n';
-    return kExitInternal;
-  }
+  writeOutputFile("--map", options.mapFile, canvas.png());
   std::cout << "map: " << options.mapFile << " " << width << "x" << height << ", " << panels.size() << " panels, "
             << polygons << " navigation polygons, " << waypoints << " waypoints\n";
   return kExitOk;
+}
+
+}  // namespace
+
+int runMap(const AppOptions& options) {
+  engine::log::setMinimumLevel(engine::log::Level::Warning);
+  return exitCodeOf([&] { return drawMap(options); });
 }
 
 }  // namespace app

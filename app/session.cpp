@@ -62,8 +62,10 @@ Session::Session(const AppOptions& o, Mode mode) : watch_(std::cout) {
   eo.seed = o.seed;
   eo.settings = settings_.get();
   contentDir_ = eo.contentDir.string();
-  engine::installEngine(*world_, eo);
-  game::installGame(*world_);
+  asBadInput([&] {
+    engine::installEngine(*world_, eo);  // reads the content folder's build list
+    game::installGame(*world_);
+  });
 
   engine::World& world = *world_;
   // The same screen as a window of the asked size, so layouts and scripted touches agree.
@@ -94,15 +96,6 @@ Session::~Session() { world_.reset(); }
 void Session::frame(float realSeconds) {
   asBadInput([&] { world_->frame(realSeconds); });
   watch_.poll(*world_);
-}
-
-int exitCodeOf(const std::function<int()>& fn) {
-  try {
-    return fn();
-  } catch (const BadInput& e) {
-    std::cerr << "error: " << e.what() << '\n';
-    return kExitBadInput;
-  }
 }
 
 }  // namespace app

@@ -3,10 +3,10 @@
 // installed, settings, the first scene, the probe's --set and --watch, and the input script.
 #include <functional>
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 #include "app/app_options.h"
+#include "app/bad_input.h"
 #include "app/field_watch.h"
 #include "engine/core/world.h"
 
@@ -15,11 +15,6 @@ class SettingsStore;
 }
 
 namespace app {
-
-// Bad content, arguments or script lines: the run stops with exit code 2 and the message.
-struct BadInput : std::runtime_error {
-  explicit BadInput(const std::string& what) : std::runtime_error(what) {}
-};
 
 class Session {
  public:
@@ -45,8 +40,5 @@ class Session {
   FieldWatch watch_;
   std::string contentDir_;
 };
-
-// Runs fn, turning BadInput into exit code 2 with the message on stderr.
-int exitCodeOf(const std::function<int()>& fn);
 
 }  // namespace app

@@ -42,6 +42,10 @@ class Object : public std::enable_shared_from_this<Object> {
   // Survives scene loads (root objects only; a child goes with its root).
   bool persistent() const { return persistent_; }
   void setPersistent(bool p) { persistent_ = p; }
+  // Where the object was built from (scene file and place in it); empty for objects made in code.
+  // Two persistent objects of one origin are copies of one object (Scene::replaceSurvivors).
+  const std::string& origin() const { return origin_; }
+  void setOrigin(std::string origin) { origin_ = std::move(origin); }
 
   Object* parent() const { return parent_; }
   const std::vector<Object*>& children() const { return children_; }
@@ -133,6 +137,7 @@ class Object : public std::enable_shared_from_this<Object> {
   Scene& scene_;
   std::string name_;
   std::string tag_ = kUntagged;
+  std::string origin_;
   int layer_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;

@@ -171,6 +171,14 @@ void Scene::clearForLoad() {
   flushDestroyed();
 }
 
+void Scene::replaceSurvivors(const Object& newest, const std::function<bool(const Object&)>& sameObject) {
+  std::vector<Object*> earlier;
+  for (auto& o : objects_)
+    if (o.get() != &newest && o->persistent_ && !o->destroyRequested_ && o->id() < newest.id() && sameObject(*o))
+      earlier.push_back(o.get());
+  for (Object* o : earlier) destroy(o);
+}
+
 std::vector<Object*> Scene::roots() const {
   std::vector<Object*> out;
   for (auto& o : objects_)

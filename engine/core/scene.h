@@ -71,6 +71,11 @@ class Scene {
   void flushDestroyed();
   // Destroys every object not marked persistent, at once (scene change).
   void clearForLoad();
+  // The newest copy of a persistent object wins: every earlier persistent object that `sameObject`
+  // calls a copy of `newest` is destroyed (at the end of the frame; found by nobody from now on).
+  // The newest copy is the one the scene just loaded wired its references to, and it starts from
+  // its file and the stored settings, so a second visit to a scene is the same as the first.
+  void replaceSurvivors(const Object& newest, const std::function<bool(const Object&)>& sameObject);
 
  private:
   friend class Object;

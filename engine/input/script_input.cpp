@@ -19,6 +19,30 @@ std::string_view trim(std::string_view s) {
   return s.substr(first, last - first + 1);
 }
 
+// What a message may quote of a line: a file that is not a script (a binary, a README) must not
+// pour onto the terminal. At most kExcerptChars characters, anything but printable ASCII escaped.
+constexpr std::size_t kExcerptChars = 60;
+
+std::string excerpt(std::string_view text) {
+  constexpr std::string_view kCut = "...";
+  std::string out;
+  std::size_t fitsWithCut = 0;  // length of `out` at the last place a cut would still fit
+  for (char ch : text) {
+    const auto byte = static_cast<unsigned char>(ch);
+    if (byte == '\\') out += "\\\\";
+    else if (byte == '\t') out += "\\t";
+    else if (byte < 0x20 || byte >= 0x7f) {
+      static constexpr char kHex[] = "0123456789abcdef";
+      out += {'\\', 'x', kHex[byte >> 4], kHex[byte & 15]};
+    } else out += ch;
+    if (out.size() <= kExcerptChars - kCut.size()) fitsWithCut = out.size();
+    if (out.size() > kExcerptChars) return out.substr(0, fitsWithCut) + std::string(kCut);
+  }
+  return out;
+}
+
+std::string quotedExcerpt(std::string_view text) { return "'" + excerpt(text) + "'"; }
+
 // Splits off the next whitespace-separated word of `rest`.
 std::string_view nextWord(std::string_view& rest) {
   rest = trim(rest);
@@ -45,7 +69,7 @@ class LineParser {
     T value{};
     auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), value);
     if (ec != std::errc() || end != w.data() + w.size())
-      fail(std::string("expected ") + what + " as a number, got '" + std::string(w) + "'");
+      fail(std::string("expected ") + what + " as a number, got " + quotedExcerpt(w));
     return value;
   }
   // Everything left on the line (paths and file names may hold spaces).
@@ -57,7 +81,7 @@ class LineParser {
   }
   bool atEnd() const { return trim(rest_).empty(); }
   void expectEnd() const {
-    if (!atEnd()) fail("unexpected '" + std::string(trim(rest_)) + "' at the end of the line");
+    if (!atEnd()) fail("unexpected " + quotedExcerpt(trim(rest_)) + " at the end of the line");
   }
 
  private:
@@ -78,7 +102,7 @@ FingerEvent parseTouch(LineParser& p) {
   if (action == "down") e.kind = FingerEvent::Kind::Down;
   else if (action == "move") e.kind = FingerEvent::Kind::Move;
   else if (action == "up") e.kind = FingerEvent::Kind::Up;
-  else p.fail("expected down, move, up or cancel after 'touch', got '" + std::string(action) + "'");
+  else p.fail("expected down, move, up or cancel after 'touch', got " + quotedExcerpt(action));
   e.fingerId = id;
   e.position.x = p.number<float>("x");
   e.position.y = p.number<float>("y");
@@ -108,7 +132,7 @@ ScriptEvent parseLine(const std::string& name, int lineNo, std::string_view line
     e.kind = ScriptEvent::Kind::Key;
     e.text = p.word("key name");
     std::string_view state = p.word("key state (down or up)");
-    if (state != "down" && state != "up") p.fail("expected down or up after the key name, got '" + std::string(state) + "'");
+    if (state != "down" && state != "up") p.fail("expected down or up after the key name, got " + quotedExcerpt(state));
     e.down = state == "down";
     p.expectEnd();
   } else if (kind == "set") {
@@ -123,7 +147,7 @@ ScriptEvent parseLine(const std::string& name, int lineNo, std::string_view line
     e.kind = ScriptEvent::Kind::Screenshot;
     e.text = p.remainder("file name");
   } else {
-    p.fail("unknown event '" + std::string(kind) + "' (expected touch, tap, key, set or screenshot)");
+    p.fail("unknown event " + quotedExcerpt(kind) + " (expected touch, tap, key, set or screenshot)");
   }
   return e;
 }
@@ -149,11 +173,21 @@ std::vector<ScriptEvent> ScriptInput::parse(std::string_view text, const std::st
 }
 
 std::unique_ptr<ScriptInput> ScriptInput::fromFile(const std::filesystem::path& path) {
+  const std::string name = path.string();
+  std::error_code ec;
+  // A folder opens like an empty file and would run as a script with no lines.
+  if (std::filesystem::is_directory(path, ec)) throw ScriptError(name, 0, "is a folder, not an input script");
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw ScriptError(path.string(), 0, "cannot open the file");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return std::make_unique<ScriptInput>(parse(text.str(), path.string()), path.string());
+  if (!in) throw ScriptError(name, 0, "cannot open the file");
+  std::ostringstream buffer;
+  buffer << in.rdbuf();
+  if (in.bad()) throw ScriptError(name, 0, "cannot read the file");
+  const std::string text = buffer.str();
+  if (auto nul = text.find('\0'); nul != std::string::npos) {
+    const int line = 1 + int(std::count(text.begin(), text.begin() + std::ptrdiff_t(nul), '\n'));
+    throw ScriptError(name, line, "not a text file (it holds NUL bytes), so not an input script");
+  }
+  return std::make_unique<ScriptInput>(parse(text, name), name);
 }
 
 ScriptInput::ScriptInput(std::vector<ScriptEvent> events, std::string name)
@@ -182,7 +216,7 @@ void ScriptInput::apply(const ScriptEvent& e, World& world, InputSystem& input) 
       break;
     case ScriptEvent::Kind::Tap: {
       auto point = input.tapPoint(world, e.text);
-      if (!point) throw ScriptError(name_, e.line, "tap: no visible widget at '" + e.text + "'");
+      if (!point) throw ScriptError(name_, e.line, "tap: no visible widget at " + quotedExcerpt(e.text));
       int id = input.freeFingerId();
       input.fingerDown(id, *point);
       input.fingerUp(id, *point);

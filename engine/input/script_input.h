@@ -11,8 +11,10 @@
 // TIME is real seconds from the start of the run; an event is applied at the start of the first
 // frame whose real time has reached it, events of one frame in file order. A line whose first
 // non-blank character is '#' is a comment; blank lines are skipped. Anything else is an error
-// naming the line. Object paths, set lines and file names run to the end of the line, so they
-// may hold spaces.
+// naming the line, quoting at most 60 characters of it with control and non-ASCII bytes escaped
+// (a README or a binary given by mistake must not pour onto the terminal); a folder, or a file
+// with NUL bytes, is refused as a whole. Object paths, set lines and file names run to the end
+// of the line, so they may hold spaces.
 #include <filesystem>
 #include <functional>
 #include <stdexcept>

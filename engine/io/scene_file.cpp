@@ -353,7 +353,14 @@ json buildSceneFile(Scene& scene, const json& file, const std::string& fileName,
     reader.apply(*roots.back(), (*objects)[i], {fileName, "/objects/" + std::to_string(i), nullptr}, "", 0);
   }
   Builder builder(scene);
-  for (auto& r : roots) builder.build(*r, nullptr, "");
+  for (std::size_t i = 0; i < roots.size(); ++i) {
+    Object* built = builder.build(*roots[i], nullptr, "");
+    built->setOrigin(fileName + "#/objects/" + std::to_string(i));
+    // A survivor of an earlier load of this file gives way to its new copy before the references
+    // resolve, so they find one object, the new one.
+    if (built->persistent())
+      scene.replaceSurvivors(*built, [built](const Object& o) { return o.origin() == built->origin(); });
+  }
   builder.resolveAll();
   for (auto& r : roots) r->built->setActive(r->active);
   return settings;

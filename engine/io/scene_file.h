@@ -18,6 +18,9 @@
 // value was written in ("~" alone is that root). A path that names no object, or more than one,
 // stops the load.
 //
+// "persistent" (root objects) survives later scene loads. Loading the same file again replaces the
+// survivor with the file's new copy rather than adding a second one.
+//
 // Every error stops the load with the file, the JSON location and the object path.
 #include <filesystem>
 #include <stdexcept>

@@ -45,6 +45,7 @@ void SceneManager::loadNow(World& world, const std::string& name) {
     world.scene().clearForLoad();  // no half-built scene
     throw;
   }
+  world.scene().flushDestroyed();  // survivors the new copies replaced go before the first frame
   world.notifySceneLoaded();
 }
 

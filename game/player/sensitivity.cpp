@@ -14,11 +14,10 @@ void saveSensitivityData::fields(engine::Fields& f) { LH_FIELD(f, sliderValue); 
 void saveSensitivityData::awake() {
   object().setPersistent(true);
   sliderValue = settingsOf(world()).sensitivity();
-  // One holder at a time: a scene that brings its own replaces the one an earlier scene left
-  // behind (the new scene's references point at its own), so survivors do not pile up.
-  for (auto* other : scene().findComponents<saveSensitivityData>(true))
-    if (&other->object() != &object() && other->object().persistent())
-      destroy(&other->object());
+  // One holder at a time, and the newest wins, as for any persistent object: the menu's and the
+  // house's holders are different objects of one job, and the new scene's references name its own.
+  scene().replaceSurvivors(object(),
+                           [](const engine::Object& o) { return o.getComponent<saveSensitivityData>() != nullptr; });
 }
 
 void SaveSensitivityData::awake() { object().setPersistent(true); }

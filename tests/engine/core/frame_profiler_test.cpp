@@ -101,16 +101,18 @@ TEST(FrameProfilerScope, TimesOnlyItsOwnPartWhenNested) {
     spin(1.0);
     {
       ProfileScope triggers(&profiler, FramePhase::Triggers);
-      spin(3.0);
+      spin(30.0);
     }
   }
   profiler.endFrame();
   auto s = profiler.summary();
   double physics = s.phases[std::size_t(FramePhase::Physics)].medianMs;
   double triggers = s.phases[std::size_t(FramePhase::Triggers)].medianMs;
-  EXPECT_GE(triggers, 3.0);
+  // The gap is wide so a busy machine pausing this thread cannot turn the order round: counted
+  // twice, the outer scope would read at least 31 ms.
+  EXPECT_GE(triggers, 30.0);
   EXPECT_GE(physics, 1.0);
-  EXPECT_LT(physics, triggers) << "the inner scope's time is not counted twice";
+  EXPECT_LT(physics, 30.0) << "the inner scope's time is not counted twice";
   ProfileScope off(nullptr, FramePhase::Gui);  // no profiler: nothing to do, nothing to break
 }
 

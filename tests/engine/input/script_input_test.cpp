@@ -1,5 +1,11 @@
 #include "engine/input/script_input.h"
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 #include <gtest/gtest.h>
 #include <gmock/gmock.h>
 
@@ -92,8 +98,66 @@ TEST(ScriptParse, BadLinesNameTheirLine) {
   }
 }
 
-TEST(ScriptParse, MissingFileIsAScriptError) {
-  EXPECT_THROW(ScriptInput::fromFile("/nonexistent/input.txt"), ScriptError);
+std::string repeat(const std::string& piece, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += piece;
+  return out;
+}
+
+TEST(ScriptParse, MessagesQuoteAShortEscapedExcerptOfTheLine) {
+  struct Case {
+    std::string line;
+    std::string quoted;  // what the message quotes, quotes included
+  };
+  const std::string longWord(200, 'w');
+  const Case cases[] = {
+      {"1 " + longWord, "'" + std::string(57, 'w') + "...'"},
+      {"1 " + std::string(60, 'z'), "'" + std::string(60, 'z') + "'"},  // exactly the limit: whole
+      {"\x1b[2Jboom key E down", "'\\x1b[2Jboom'"},
+      {"1 key E \x07\x7f\xc3\xa9", "'\\x07\\x7f\\xc3\\xa9'"},
+      {"1 touch move 1 2 3 a\tb\\c", "'a\\tb\\\\c'"},
+      {"1 key E down " + std::string(30, '\x01'), "'" + repeat("\\x01", 14) + "...'"},  // cut between escapes
+  };
+  for (const Case& c : cases) {
+    try {
+      ScriptInput::parse(c.line, "moves.txt");
+      ADD_FAILURE() << "no error for: " << c.line;
+    } catch (const ScriptError& e) {
+      const std::string message = e.what();
+      EXPECT_THAT(message, HasSubstr(c.quoted)) << c.line;
+      EXPECT_LE(c.quoted.size(), 62u) << "60 characters and the quotes";
+      for (char ch : message) EXPECT_TRUE(ch >= 0x20 && ch < 0x7f) << "a raw byte in: " << message;
+    }
+  }
+}
+
+TEST(ScriptParse, FilesThatAreNotScriptsAreScriptErrors) {
+  auto folder = std::filesystem::temp_directory_path() / ("lockedhouse-script-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  static constexpr char kBinary[] = "0 key E down\n\x7f" "ELF\0\0 secret";
+  std::ofstream(folder / "binary.dat", std::ios::binary) << std::string(kBinary, sizeof kBinary - 1);
+  struct Case {
+    std::filesystem::path file;
+    int line;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"/nonexistent/input.txt", 0, "cannot open the file"},
+      {folder, 0, "is a folder, not an input script"},
+      {folder / "binary.dat", 2, "not a text file"},
+  };
+  for (const Case& c : cases) {
+    try {
+      ScriptInput::fromFile(c.file);
+      ADD_FAILURE() << "no error for " << c.file;
+    } catch (const ScriptError& e) {
+      EXPECT_EQ(e.line, c.line) << c.file;
+      EXPECT_THAT(e.what(), HasSubstr(c.file.string())) << c.file;
+      EXPECT_THAT(e.what(), HasSubstr(c.message)) << c.file;
+      EXPECT_THAT(e.what(), ::testing::Not(HasSubstr("secret"))) << c.file;
+    }
+  }
+  std::filesystem::remove_all(folder);
 }
 
 struct ScriptedWorld : InputWorld {

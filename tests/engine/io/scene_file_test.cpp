@@ -191,3 +191,27 @@ TEST(SceneManager, KeepsPersistentObjectsAcrossLoads) {
 }
 
 }  // namespace
+
+TEST(SceneManager, ReloadingAFileReplacesItsSurvivorsWithTheNewCopies) {
+  Content c;
+  c.scene("one", R"({"objects": [{"name": "Holder", "persistent": true, "children": [{"name": "Part"}]},
+                                 {"name": "User", "components": [{"type": "Linker", "target": "Holder/Part"}]}]})");
+  c.scene("two", R"({"objects": [{"name": "Holder", "persistent": true}]})");
+  c.load("one");
+  Ref<Object> first(c.tw.scene().findPath("Holder"));
+  c.load("two");  // another file's object of the same name is a different object: both stay
+  ASSERT_TRUE(first);
+  ASSERT_EQ(c.tw.scene().roots().size(), 2u);
+  Ref<Object> twos(c.tw.scene().roots()[1]);
+
+  c.load("one");
+  EXPECT_FALSE(first) << "the survivor gave way to the file's new copy";
+  EXPECT_EQ(c.tw.scene().roots().size(), 3u);  // one's new Holder and User, two's Holder
+  Object* user = c.tw.scene().findPath("User");
+  ASSERT_NE(user, nullptr);
+  Object* part = user->getComponent<Linker>()->target.get();
+  ASSERT_NE(part, nullptr);
+  EXPECT_TRUE(twos);
+  EXPECT_NE(part->parent(), twos.get());
+  EXPECT_TRUE(part->parent()->persistent());
+}

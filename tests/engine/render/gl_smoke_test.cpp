@@ -1,9 +1,13 @@
 // Draws small scenes through the real GL backend and reads the pixels back. Needs a display
 // (run under xvfb-run); without one every test here is skipped, and fails when CI is set.
+#include <chrono>
 #include <cstdlib>
+#include <string>
+#include <thread>
 #include <cstdint>
 #include <memory>
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "engine/render/camera.h"
@@ -28,7 +32,17 @@ struct Rgb {
 class GlSmoke : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (!engine::gl::displayAvailable()) return;
+    // A display under load (every test process of a parallel run connects at once) can refuse a
+    // connection for a moment: ask a few times before calling it absent.
+    bool available = false;
+    for (int attempt = 0; attempt < 5 && !available; ++attempt) {
+      if (attempt) std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      available = engine::gl::displayAvailable();
+    }
+    if (!available) {
+      noDisplayReason_ = SDL_GetError();
+      return;
+    }
     engine::gl::WindowOptions o;
     o.width = kWidth;
     o.height = kHeight;
@@ -44,8 +58,9 @@ class GlSmoke : public ::testing::Test {
   void SetUp() override {
     if (!window_) {
       // CI always has a virtual display; a missing one there is a broken set-up, not a skip.
-      if (std::getenv("CI")) FAIL() << "no display under CI: the GL tests must run (is xvfb-run installed?)";
-      GTEST_SKIP() << "no display: run under xvfb-run to draw through GL";
+      if (std::getenv("CI"))
+        FAIL() << "no display under CI: the GL tests must run (is xvfb-run installed?): " << noDisplayReason_;
+      GTEST_SKIP() << "no display: run under xvfb-run to draw through GL (" << noDisplayReason_ << ")";
     }
     render_ = tw_.world().system<engine::RenderSystem>();
     render_->setQualityLevel(2);
@@ -76,6 +91,7 @@ class GlSmoke : public ::testing::Test {
   Rgb centre() const { return at(w_ / 2, h_ / 2); }
 
   static inline std::unique_ptr<engine::gl::GlWindow> window_;
+  static inline std::string noDisplayReason_;
   static inline std::unique_ptr<engine::gl::FrameRenderer> renderer_;
   testing_support::TestWorld tw_;
   engine::RenderSystem* render_ = nullptr;
