@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Runs the libFuzzer programs of a fuzzing build, one after another or FUZZ_JOBS at a time:
+#
+#   fuzz/run.sh BUILD_DIR SECONDS JOBS [HARNESS...]     (make fuzz calls it; no HARNESS = all)
+#
+# Each harness NAME grows its corpus in BUILD_DIR/corpus/NAME, seeded read-only from
+# fuzz/corpus/NAME, writes what breaks it to BUILD_DIR/crashes/NAME/ and its log to
+# BUILD_DIR/logs/NAME.log. A crash does not stop the run (fork mode keeps going), so one bad
+# input does not hide the next. A crash worth keeping goes to fuzz/crashes/NAME/ by hand.
+set -euo pipefail
+
+build=$1 seconds=$2 jobs=$3
+shift 3
+source_dir=$(cd "$(dirname "$0")" && pwd)
+table="$build/fuzz/harnesses.txt"
+[ -f "$table" ] || { echo "error: $table is missing: configure with the fuzz preset first" >&2; exit 1; }
+
+wanted=("$@")
+selected=()
+while read -r name max_len; do
+  [ -n "$name" ] || continue
+  if [ ${#wanted[@]} -eq 0 ] || [[ " ${wanted[*]} " == *" $name "* ]]; then selected+=("$name $max_len"); fi
+done <"$table"
+[ ${#selected[@]} -gt 0 ] || { echo "error: no harness named ${wanted[*]}; there are: $(cut -d' ' -f1 "$table" | tr '\n' ' ')" >&2; exit 1; }
+
+# Scratch files (the settings store, scene files) go to a RAM disk when there is one: the store
+# syncs every write.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
+
+run_one() {
+  local name=$1 max_len=$2
+  local corpus="$build/corpus/$name" crashes="$build/crashes/$name" log="$build/logs/$name.log"
+  mkdir -p "$corpus" "$crashes" "$build/logs"
+  # -close_fd_mask=3: the game's own warnings would drown the fuzzer's lines (its reports still show).
+  "$build/fuzz/fuzz_$name" -fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 \
+    -max_total_time="$seconds" -max_len="$max_len" -timeout=10 -rss_limit_mb=2048 -close_fd_mask=3 \
+    -print_final_stats=1 -artifact_prefix="$crashes/" "$corpus" "$source_dir/corpus/$name" >"$log" 2>&1 || true
+  local last found
+  last=$(grep -E '^#[0-9]+:? .*cov: ' "$log" | tail -n 1 || true)
+  found=$(find "$crashes" -type f | wc -l)
+  printf '%-14s %s | %s crash/timeout/oom files in %s\n' "$name" "${last:-no progress line: see $log}" "$found" "$crashes"
+}
+export -f run_one
+export build seconds source_dir
+
+echo "fuzzing ${#selected[@]} harness(es) for ${seconds}s each, $jobs at a time; logs in $build/logs"
+printf '%s\n' "${selected[@]}" | xargs -P "$jobs" -L 1 bash -c 'run_one "$0" "$1"'
