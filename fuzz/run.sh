@@ -17,9 +17,9 @@ table="$build/fuzz/harnesses.txt"
 
 wanted=("$@")
 selected=()
-while read -r name max_len; do
+while read -r name max_len dict; do
   [ -n "$name" ] || continue
-  if [ ${#wanted[@]} -eq 0 ] || [[ " ${wanted[*]} " == *" $name "* ]]; then selected+=("$name $max_len"); fi
+  if [ ${#wanted[@]} -eq 0 ] || [[ " ${wanted[*]} " == *" $name "* ]]; then selected+=("$name $max_len $dict"); fi
 done <"$table"
 [ ${#selected[@]} -gt 0 ] || { echo "error: no harness named ${wanted[*]}; there are: $(cut -d' ' -f1 "$table" | tr '\n' ' ')" >&2; exit 1; }
 
@@ -28,20 +28,26 @@ done <"$table"
 if [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
 
 run_one() {
-  local name=$1 max_len=$2
+  local name=$1 max_len=$2 dict=$3
   local corpus="$build/corpus/$name" crashes="$build/crashes/$name" log="$build/logs/$name.log"
   mkdir -p "$corpus" "$crashes" "$build/logs"
+  local words=()
+  [ "$dict" = "-" ] || words=(-dict="$dict")
   # -close_fd_mask=3: the game's own warnings would drown the fuzzer's lines (its reports still show).
   "$build/fuzz/fuzz_$name" -fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 \
     -max_total_time="$seconds" -max_len="$max_len" -timeout=10 -rss_limit_mb=2048 -close_fd_mask=3 \
-    -print_final_stats=1 -artifact_prefix="$crashes/" "$corpus" "$source_dir/corpus/$name" >"$log" 2>&1 || true
+    -print_final_stats=1 -artifact_prefix="$crashes/" "${words[@]}" "$corpus" "$source_dir/corpus/$name" >"$log" 2>&1 || true
   local last found
-  last=$(grep -E '^#[0-9]+:? .*cov: ' "$log" | tail -n 1 || true)
+  last=$(grep -E '^#[0-9]+: cov: ' "$log" | tail -n 1 || true)
   found=$(find "$crashes" -type f | wc -l)
-  printf '%-14s %s | %s crash/timeout/oom files in %s\n' "$name" "${last:-no progress line: see $log}" "$found" "$crashes"
+  if [ -z "$last" ]; then
+    printf '%-14s no progress line: see %s\n' "$name" "$log"
+  else
+    echo "$last" | awk -v name="$name" -v found="$found" -v dir="$crashes" -f "$source_dir/summary.awk"
+  fi
 }
 export -f run_one
 export build seconds source_dir
 
 echo "fuzzing ${#selected[@]} harness(es) for ${seconds}s each, $jobs at a time; logs in $build/logs"
-printf '%s\n' "${selected[@]}" | xargs -P "$jobs" -L 1 bash -c 'run_one "$0" "$1"'
+printf '%s\n' "${selected[@]}" | xargs -P "$jobs" -L 1 bash -c 'run_one "$0" "$1" "$2"'
