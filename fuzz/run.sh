@@ -24,19 +24,24 @@ done <"$table"
 [ ${#selected[@]} -gt 0 ] || { echo "error: no harness named ${wanted[*]}; there are: $(cut -d' ' -f1 "$table" | tr '\n' ' ')" >&2; exit 1; }
 
 # Scratch files (the settings store, scene files) go to a RAM disk when there is one: the store
-# syncs every write.
-if [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
+# syncs every write. A crashing input ends its process before it can tidy up, so each harness
+# gets a folder of its own that goes when the run is over.
+scratch_root=${TMPDIR:-/tmp}
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then scratch_root=/dev/shm; fi
 
 run_one() {
   local name=$1 max_len=$2 dict=$3
   local corpus="$build/corpus/$name" crashes="$build/crashes/$name" log="$build/logs/$name.log"
   mkdir -p "$corpus" "$crashes" "$build/logs"
+  local scratch
+  scratch=$(mktemp -d "$scratch_root/lh-fuzz-run-$name-XXXXXX")
   local words=()
   [ "$dict" = "-" ] || words=(-dict="$dict")
   # -close_fd_mask=3: the game's own warnings would drown the fuzzer's lines (its reports still show).
-  "$build/fuzz/fuzz_$name" -fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 \
+  TMPDIR="$scratch" "$build/fuzz/fuzz_$name" -fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 \
     -max_total_time="$seconds" -max_len="$max_len" -timeout=10 -rss_limit_mb=2048 -close_fd_mask=3 \
     -print_final_stats=1 -artifact_prefix="$crashes/" "${words[@]}" "$corpus" "$source_dir/corpus/$name" >"$log" 2>&1 || true
+  rm -rf "$scratch"
   local last found
   last=$(grep -E '^#[0-9]+: cov: ' "$log" | tail -n 1 || true)
   found=$(find "$crashes" -type f | wc -l)
@@ -47,7 +52,7 @@ run_one() {
   fi
 }
 export -f run_one
-export build seconds source_dir
+export build seconds source_dir scratch_root
 
 echo "fuzzing ${#selected[@]} harness(es) for ${seconds}s each, $jobs at a time; logs in $build/logs"
 printf '%s\n' "${selected[@]}" | xargs -P "$jobs" -L 1 bash -c 'run_one "$0" "$1" "$2"'
