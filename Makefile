@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 # Until the menus lead into the house, `make play` starts in it; GAME_ARGS= starts at the first scene.
 GAME_ARGS ?= --scene Scene
 
-.PHONY: play test deps configure build bench asan clean
+.PHONY: play test deps configure build bench asan fuzz clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -36,6 +36,18 @@ bench: build
 
 asan:
 	@$(MAKE) test PRESET=asan
+
+# libFuzzer over the content readers (clang, build/fuzz). FUZZ_SECONDS per harness, FUZZ_JOBS
+# harnesses at once, FUZZ="scene wav_reader" for some of them. See fuzz/run.sh.
+FUZZ_SECONDS ?= 60
+FUZZ_JOBS ?= 1
+FUZZ ?=
+
+fuzz: deps
+	@command -v clang++ >/dev/null || { echo "make fuzz needs clang (apt-get install clang)" >&2; exit 1; }
+	@cmake --preset fuzz
+	@cmake --build --preset fuzz -j $(JOBS)
+	@bash fuzz/run.sh build/fuzz $(FUZZ_SECONDS) $(FUZZ_JOBS) $(FUZZ)
 
 clean:
 	rm -rf build

@@ -17,7 +17,7 @@ struct RecipeError : std::runtime_error {
 void checkMembers(const json& j, const std::string& where, std::initializer_list<const char*> allowed) {
   if (!j.is_object()) throw RecipeError(where + ": expected an object");
   for (auto& [key, value] : j.items()) {
-    bool known = std::any_of(allowed.begin(), allowed.end(), [&](const char* a) { return key == a; });
+    bool known = std::any_of(allowed.begin(), allowed.end(), [&name = key](const char* a) { return name == a; });
     if (!known) throw RecipeError(where + ": unknown member '" + key + "'");
   }
 }

@@ -23,7 +23,7 @@ void readKey(const json& j, const char* key, T& out, FieldContext& ctx) {
 void requireKnownKeys(const json& j, std::initializer_list<const char*> known, const char* where) {
   if (!j.is_object()) throw FieldError(std::string(where) + ": expected an object, got " + jsonKind(j));
   for (auto& [key, value] : j.items())
-    if (std::none_of(known.begin(), known.end(), [&](const char* k) { return key == k; }))
+    if (std::none_of(known.begin(), known.end(), [&name = key](const char* k) { return name == k; }))
       throw FieldError(std::string(where) + "." + key + ": unknown key");
 }
 
