@@ -183,10 +183,14 @@ int readIntPragma(sqlite3* db, const fs::path& file, const char* sql) {
 Verdict inspect(sqlite3* db, const fs::path& file, bool markedOurs) {
   using Kind = Verdict::Kind;
   std::vector<std::string> problems;
-  int rc = forEachRow(db, "PRAGMA quick_check",
+  // The full check, not quick_check: rows out of key order pass the quick one, and a write to
+  // such a table can be lost. The store is a few rows, so the full check costs nothing.
+  int rc = forEachRow(db, "PRAGMA integrity_check",
                       [&](sqlite3_stmt* s) { problems.push_back(columnText(s, 0)); });
   std::string damage;
-  if (isDamage(rc)) damage = sqlite3_errmsg(db);
+  // In a file marked as ours, a check that cannot even run (a mangled schema, an unknown format)
+  // is damage too.
+  if (isDamage(rc) || (rc != SQLITE_OK && markedOurs)) damage = sqlite3_errmsg(db);
   else if (rc != SQLITE_OK) fail(db, file, "cannot check the file");
   else if (problems != std::vector<std::string>{"ok"})
     damage = "damaged: " + (problems.empty() ? std::string("no check result") : problems.front());

@@ -165,6 +165,20 @@ struct BadFile {
 // Our application id ("LHst") in the header is what marks a damaged file as a store of ours.
 std::string markedOurs(const std::string& sql) { return "PRAGMA application_id = 1279816564; " + sql; }
 
+// Our table as the store makes it, created with `keyColumn`, holding two rows; then its schema
+// text is rewritten to the store's own (with `typeofName` in place of typeof).
+std::string ourTableWith(const std::string& keyColumn, const std::string& typeofName = "typeof") {
+  const std::string check = "value NOT NULL CHECK (typeof(value) IN ('integer', 'text'))) WITHOUT ROWID";
+  const std::string ours = "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, " + check;
+  std::string rewritten = ours;
+  rewritten.replace(rewritten.find("typeof"), 6, typeofName);
+  for (std::size_t at = 0; (at = rewritten.find('\'', at)) != std::string::npos; at += 2) rewritten.insert(at, 1, '\'');
+  return "PRAGMA user_version = 1; CREATE TABLE settings(" + keyColumn + ", " + check +
+         "; INSERT INTO settings VALUES ('DiffData', 2), ('lang', 'en'), ('fogOnOff', 1);"
+         " PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = '" + rewritten +
+         "' WHERE name = 'settings'; PRAGMA writable_schema = OFF;";
+}
+
 TEST_F(SettingsStoreFile, DamagedStoreOfOursIsMovedAsideReportedAndReplacedByDefaults) {
   const BadFile cases[] = {
       {"a store cut short", [](const fs::path& s) { return cutShort(storeBytes(s)); }},
@@ -175,6 +189,12 @@ TEST_F(SettingsStoreFile, DamagedStoreOfOursIsMovedAsideReportedAndReplacedByDef
          return sqliteFileBytes(s, markedOurs("PRAGMA user_version = 1; CREATE TABLE settings(key TEXT, value REAL)"));
        }},
       {"a store without a version", [](const fs::path& s) { return sqliteFileBytes(s, markedOurs("")); }},
+      // Written in descending key order, then its schema made ours: every row is out of order,
+      // which only the full integrity check sees, and a write to it could be lost.
+      {"a store whose rows are out of key order",
+       [](const fs::path& s) { return sqliteFileBytes(s, markedOurs(ourTableWith("key TEXT PRIMARY KEY DESC NOT NULL"))); }},
+      {"a store whose schema names an unknown function",
+       [](const fs::path& s) { return sqliteFileBytes(s, markedOurs(ourTableWith("key TEXT PRIMARY KEY NOT NULL", "tyxxof"))); }},
   };
   for (const BadFile& c : cases) {
     SCOPED_TRACE(c.kind);
