@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <sstream>
+#include <type_traits>
 
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
@@ -70,6 +72,9 @@ class LineParser {
     auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), value);
     if (ec != std::errc() || end != w.data() + w.size())
       fail(std::string("expected ") + what + " as a number, got " + quotedExcerpt(w));
+    // from_chars reads "nan" and "inf": a time never reached, a finger nowhere.
+    if constexpr (std::is_floating_point_v<T>)
+      if (!std::isfinite(value)) fail(std::string("expected ") + what + " as a finite number, got " + quotedExcerpt(w));
     return value;
   }
   // Everything left on the line (paths and file names may hold spaces).

@@ -69,6 +69,8 @@ TEST(ScriptParse, BadLinesNameTheirLine) {
   const Case cases[] = {
       {"touch down 1 2 3", "expected time as a number"},
       {"-1 key E down", "time must not be negative"},
+      {"nan key E down", "expected time as a finite number"},
+      {"1 touch down 1 inf 3", "expected x as a finite number"},
       {"1 tuch down 1 2 3", "unknown event 'tuch'"},
       {"1", "missing event"},
       {"1 touch press 1 2 3", "expected down, move, up or cancel"},
