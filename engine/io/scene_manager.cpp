@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/content_error.h"
 #include "engine/core/log.h"
 #include "engine/io/scene_file.h"
 
@@ -45,7 +46,13 @@ void SceneManager::loadNow(World& world, const std::string& name) {
     world.scene().clearForLoad();  // no half-built scene
     throw;
   }
-  world.notifySceneLoaded();
+  try {
+    world.notifySceneLoaded();
+  } catch (const ContentError& e) {
+    // A system refused the scene's settings: the file is at fault.
+    world.scene().clearForLoad();
+    throw SceneFileError(file.string() + ": " + e.what());
+  }
 }
 
 }  // namespace engine
