@@ -100,6 +100,14 @@ std::vector<float> jsonFloats(const json& j, std::size_t minCount, std::size_t m
   return out;
 }
 
+bool jsonNestsDeeperThan(const json& j, int levels) {
+  if (!j.is_structured()) return false;
+  if (levels == 0) return true;
+  for (const json& e : j)
+    if (jsonNestsDeeperThan(e, levels - 1)) return true;
+  return false;
+}
+
 static float hexByte(const std::string& s, std::size_t at) {
   return static_cast<float>(std::stoi(s.substr(at, 2), nullptr, 16)) / 255.0f;
 }

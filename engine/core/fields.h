@@ -170,6 +170,8 @@ std::string jsonExcerpt(const json& j);
 float jsonFloat(const json& j);
 int jsonInt(const json& j);
 std::vector<float> jsonFloats(const json& j, std::size_t minCount, std::size_t maxCount, const char* what);
+// Whether `j` nests more than `levels` lists or objects; looks no deeper than that.
+bool jsonNestsDeeperThan(const json& j, int levels);
 
 template <>
 struct FieldCodec<bool> {

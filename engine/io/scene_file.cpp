@@ -82,15 +82,6 @@ std::string joinPath(const std::string& parent, const std::string& name) {
 constexpr int kMaxChildLevels = 64;
 constexpr int kMaxValueLevels = 32;
 
-// Whether `j` nests more than `levels` lists or objects; stops looking once it knows.
-bool nestsDeeperThan(const json& j, int levels) {
-  if (!j.is_structured()) return false;
-  if (levels == 0) return true;
-  for (const json& e : j)
-    if (nestsDeeperThan(e, levels - 1)) return true;
-  return false;
-}
-
 class Reader {
  public:
   explicit Reader(PrefabLibrary& prefabs) : prefabs_(prefabs) {}
@@ -225,7 +216,7 @@ class Reader {
         target->enabled = value.get<bool>();
         continue;
       }
-      if (nestsDeeperThan(value, kMaxValueLevels))
+      if (jsonNestsDeeperThan(value, kMaxValueLevels))
         fail(sub(at, key), path, key + ": the value nests deeper than " + std::to_string(kMaxValueLevels) + " levels");
       FieldValue fv{key, value, sub(at, key)};
       bool replaced = false;
