@@ -31,9 +31,9 @@ struct NavSettings {
   static NavSettings fromSceneSettings(const nlohmann::json& sceneSettings, std::vector<std::string>* problems = nullptr);
 };
 
-// Limits of one bake, whatever the settings. A bake's time and memory grow with its cells (the
-// house, 0.2 m cells, has about 60 thousand columns and bakes in well under a second); four
-// million columns is a 400 m square at 0.2 m, or 40 m at 0.02 m, and takes seconds.
+// Limits of one bake, whatever the settings. A bake's time and memory grow with its cells: the
+// house (0.2 m cells, tiles of 48) bakes 73 tile layers, under 100 thousand columns, in about
+// 35 ms. Four million columns, a 400 m square at 0.2 m or 40 m at 0.02 m, take a few seconds.
 constexpr int kMaxNavColumns = 4'000'000;
 // Tiles of a level, before layers: Detour numbers polygons, tiles and salts in 32 bits.
 constexpr int kMaxNavTiles = 4096;
