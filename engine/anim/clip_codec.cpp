@@ -25,8 +25,11 @@ std::string optionalString(const json& j, const char* key) {
 float requiredNumber(const json& j, const char* key, const char* what) {
   if (!j.contains(key)) throw FieldError(std::string(what) + " needs '" + key + "'");
   const json& v = j.at(key);
-  if (!v.is_number()) throw FieldError(std::string("'") + key + "': expected a number, got " + jsonKind(v));
-  return v.get<float>();
+  try {
+    return jsonFloat(v);
+  } catch (const FieldError& e) {
+    throw FieldError(std::string("'") + key + "': " + e.what());
+  }
 }
 
 // Reads a list member with the element codec, naming the member in errors; keys must not go

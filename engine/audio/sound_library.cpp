@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -10,6 +11,7 @@
 #include "engine/audio/sound_synth.h"
 #include "engine/audio/wav_reader.h"
 #include "engine/core/log.h"
+#include "engine/io/json_file.h"
 #include "engine/io/resources.h"
 
 namespace engine {
@@ -24,6 +26,15 @@ std::vector<std::uint8_t> readBytes(const std::filesystem::path& file) {
 
 }  // namespace
 
+AudioClip loadSoundRecipe(const std::filesystem::path& file) {
+  nlohmann::json j = readJsonFile(file);  // bounded nesting, numbers that fit, errors with line and column
+  try {
+    return synthesize(parseSoundRecipe(j));
+  } catch (const std::runtime_error& e) {
+    throw AudioFileError(file.string() + ": " + e.what());
+  }
+}
+
 std::shared_ptr<const AudioClip> SoundLibrary::get(const SoundName& name) {
   if (name.empty()) return nullptr;
   if (auto it = clips_.find(name.name); it != clips_.end()) return it->second;
@@ -37,27 +48,22 @@ void SoundLibrary::add(const std::string& name, AudioClip clip) {
 }
 
 std::shared_ptr<const AudioClip> SoundLibrary::load(const std::string& name) const {
-  if (!Resources::isSafePath(name)) {
-    log::warning("sound '", name, "' refused: not a plain path inside the sounds folder; it stays silent");
+  std::optional<std::filesystem::path> wav, recipe;
+  try {
+    wav = contentFile(dir_, name, ".wav", "sound");
+    if (!wav) recipe = contentFile(dir_, name, ".json", "sound");
+  } catch (const ResourceError& e) {
+    log::warning(e.what(), "; it stays silent");
     return nullptr;
   }
-  const auto wav = dir_ / (name + ".wav");
-  const auto recipe = dir_ / (name + ".json");
   try {
-    if (std::filesystem::is_regular_file(wav)) {
-      auto bytes = readBytes(wav);
-      return std::make_shared<const AudioClip>(decodeWav(bytes));
-    }
-    if (std::filesystem::is_regular_file(recipe)) {
-      std::ifstream in(recipe);
-      auto j = nlohmann::json::parse(in);
-      return std::make_shared<const AudioClip>(synthesize(parseSoundRecipe(j)));
-    }
+    if (wav) return std::make_shared<const AudioClip>(decodeWav(readBytes(*wav)));
+    if (recipe) return std::make_shared<const AudioClip>(loadSoundRecipe(*recipe));
   } catch (const std::exception& e) {
     log::warning("sound '", name, "' could not be loaded (", e.what(), "); it stays silent");
     return nullptr;
   }
-  log::warning("sound '", name, "' has no file in ", dir_.string(), "; it stays silent");
+  log::warning("sound '", name, "' not found (looked for a .wav or a .json recipe in ", dir_.string(), "); it stays silent");
   return nullptr;
 }
 

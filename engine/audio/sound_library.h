@@ -11,6 +11,10 @@
 
 namespace engine {
 
+// Parses and renders the recipe in `file`; throws (SceneFileError for its JSON, AudioFileError
+// naming the file for the recipe) when it cannot.
+AudioClip loadSoundRecipe(const std::filesystem::path& file);
+
 class SoundLibrary {
  public:
   explicit SoundLibrary(std::filesystem::path soundsDir) : dir_(std::move(soundsDir)) {}

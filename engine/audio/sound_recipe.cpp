@@ -34,7 +34,7 @@ float number(const json& j, const char* key, float fallback, const std::string& 
   return f;
 }
 
-constexpr float kMaxSeconds = 600;
+constexpr float kMaxSeconds = 600;  // of one member; the whole sound is held to kMaxSoundSeconds
 constexpr float kMaxHz = 20000;
 
 Waveform waveform(const json& j, const std::string& where) {
@@ -105,6 +105,13 @@ SoundLayer parseLayer(const json& j, const std::string& where) {
 
 }  // namespace
 
+double SoundRecipe::work() const {
+  const double clipSamples = double(duration()) * sampleRate;
+  double total = 0;
+  for (auto& l : layers) total += double(l.repeatCount) * std::min(double(l.duration) * sampleRate, clipSamples);
+  return total;
+}
+
 float SoundRecipe::duration() const {
   if (length >= 0) return length;
   float end = 0;
@@ -128,7 +135,22 @@ SoundRecipe parseSoundRecipe(const json& j) {
   if (!j.contains("layers") || !j.at("layers").is_array() || j.at("layers").empty())
     throw RecipeError("recipe: needs a non-empty list 'layers'");
   const json& layers = j.at("layers");
+  if (layers.size() > std::size_t(kMaxRecipeNotes))
+    throw RecipeError("recipe: " + std::to_string(layers.size()) + " layers, more than the " +
+                      std::to_string(kMaxRecipeNotes) + " notes a recipe may have");
   for (std::size_t i = 0; i < layers.size(); ++i) r.layers.push_back(parseLayer(layers[i], "layers[" + std::to_string(i) + "]"));
+  if (r.duration() > kMaxSoundSeconds)
+    throw RecipeError("recipe: the sound lasts " + std::to_string(r.duration()) + " s, longer than the limit of " +
+                      std::to_string(int(kMaxSoundSeconds)) + " s (set 'length' or shorten the notes)");
+  long long notes = 0;
+  for (auto& l : r.layers) notes += l.repeatCount;
+  if (notes > kMaxRecipeNotes)
+    throw RecipeError("recipe: " + std::to_string(notes) + " notes (layers times repeats), more than the limit of " +
+                      std::to_string(kMaxRecipeNotes));
+  if (r.work() > kMaxRecipeWork)
+    throw RecipeError("recipe: renders " + std::to_string(static_cast<long long>(r.work())) +
+                      " samples over its notes (rate times note length times repeats), more than the limit of " +
+                      std::to_string(static_cast<long long>(kMaxRecipeWork)));
   return r;
 }
 

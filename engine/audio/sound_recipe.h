@@ -54,6 +54,13 @@ struct SoundLayer {
   float end() const { return start + repeatInterval * static_cast<float>(repeatCount - 1) + duration; }
 };
 
+// What a recipe may ask for. The game's longest sound (a night drone) lasts 8 s and its
+// largest recipe evaluates about half a million samples; a recipe beyond these is a mistake
+// that would stall loading or take gigabytes.
+constexpr float kMaxSoundSeconds = 30;      // the longest sound rendered
+constexpr int kMaxRecipeNotes = 4096;        // notes of all layers, repeats counted
+constexpr double kMaxRecipeWork = 20e6;      // samples rendered over all notes (about 0.2 s)
+
 struct SoundRecipe {
   int sampleRate = 22050;
   float length = -1;  // below 0: the end of the last note
@@ -63,9 +70,11 @@ struct SoundRecipe {
   std::vector<SoundLayer> layers;
 
   float duration() const;
+  // Samples rendered over all notes, each cut at the end of the sound.
+  double work() const;
 };
 
-// Throws std::runtime_error naming the member at fault.
+// Throws std::runtime_error naming the member at fault, or the limit a recipe goes beyond.
 SoundRecipe parseSoundRecipe(const nlohmann::json& j);
 
 }  // namespace engine

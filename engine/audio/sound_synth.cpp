@@ -91,7 +91,9 @@ void renderNote(const SoundLayer& l, float noteFreq, float startTime, int sample
 AudioClip synthesize(const SoundRecipe& recipe) {
   AudioClip clip;
   clip.sampleRate = recipe.sampleRate;
-  clip.samples.assign(static_cast<std::size_t>(std::lround(recipe.duration() * recipe.sampleRate)), 0.0f);
+  // Never longer than the game plays, whatever a recipe built in code asks for.
+  const float seconds = std::clamp(recipe.duration(), 0.0f, kMaxSoundSeconds);
+  clip.samples.assign(static_cast<std::size_t>(std::lround(seconds * float(recipe.sampleRate))), 0.0f);
   for (std::size_t li = 0; li < recipe.layers.size(); ++li) {
     const SoundLayer& l = recipe.layers[li];
     NoiseSource noise(recipe.seed * 2654435761u + static_cast<std::uint32_t>(li) * 40503u);

@@ -1,6 +1,7 @@
 #include "engine/audio/wav_reader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -30,7 +31,7 @@ float decodeSample(const std::uint8_t* p, const Format& f) {
     std::uint32_t raw = le32(p);
     float v;
     std::memcpy(&v, &raw, sizeof v);
-    return v;
+    return v;  // checked by the caller: NaN and infinity are refused, the rest clamped
   }
   switch (f.bits) {
     case 8: return (static_cast<float>(p[0]) - 128.0f) / 128.0f;  // 8-bit WAV is unsigned
@@ -102,8 +103,16 @@ AudioClip decodeWav(std::span<const std::uint8_t> bytes) {
   clip.samples.resize(frames);
   for (std::size_t i = 0; i < frames; ++i) {
     float sum = 0;
-    for (int c = 0; c < format.channels; ++c)
-      sum += decodeSample(samples + i * frameBytes + static_cast<std::size_t>(c) * bytesPerSample, format);
+    for (int c = 0; c < format.channels; ++c) {
+      float v = decodeSample(samples + i * frameBytes + static_cast<std::size_t>(c) * bytesPerSample, format);
+      // A NaN or infinity would poison every mix it reaches; a file holding one is broken, and
+      // refusing it says so where silently zeroing would hide it. Finite floats outside -1..1
+      // are ordinary loud samples and are clipped like the mixer would.
+      if (!std::isfinite(v))
+        throw AudioFileError("sample " + std::to_string(i) + " of channel " + std::to_string(c) + " is " +
+                             (std::isnan(v) ? "NaN" : "infinite"));
+      sum += std::clamp(v, -1.0f, 1.0f);
+    }
     clip.samples[i] = sum / static_cast<float>(format.channels);
   }
   return clip;

@@ -13,7 +13,8 @@ struct AudioFileError : std::runtime_error {
   explicit AudioFileError(const std::string& what) : std::runtime_error(what) {}
 };
 
-// Throws AudioFileError for anything it cannot read.
+// Throws AudioFileError for anything it cannot read, and for a float sample that is NaN or
+// infinite (a broken file); finite samples beyond -1..1 are clipped.
 AudioClip decodeWav(std::span<const std::uint8_t> bytes);
 
 }  // namespace engine

@@ -1,5 +1,11 @@
 #include "engine/core/fields.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <memory>
+
 #include "engine/core/component.h"
 #include "engine/core/scene.h"
 
@@ -19,8 +25,65 @@ std::string jsonKind(const json& j) {
   }
 }
 
+namespace {
+
+// Collects printed JSON and stops the printer once there is more than an excerpt's worth:
+// dump() of a large value would build all of it first.
+class ExcerptOutput final : public nlohmann::detail::output_adapter_protocol<char> {
+ public:
+  struct Full {};
+  explicit ExcerptOutput(std::string& out) : out_(out) {}
+  void write_character(char c) override { add(&c, 1); }
+  void write_characters(const char* s, std::size_t n) override { add(s, n); }
+
+ private:
+  void add(const char* s, std::size_t n) {
+    out_.append(s, std::min(n, kExcerptLength + 1 - std::min(out_.size(), kExcerptLength + 1)));
+    if (out_.size() > kExcerptLength) throw Full{};
+  }
+  std::string& out_;
+};
+
+}  // namespace
+
+std::string jsonExcerpt(const json& j) {
+  std::string out;
+  try {
+    // Bad UTF-8 in a string is shown replaced rather than thrown over: this is a message.
+    nlohmann::detail::serializer<json> printer(std::make_shared<ExcerptOutput>(out), ' ',
+                                               nlohmann::detail::error_handler_t::replace);
+    printer.dump(j, false, false, 0);
+    return out;
+  } catch (const ExcerptOutput::Full&) {
+    std::size_t cut = kExcerptLength;
+    while (cut > 0 && (static_cast<unsigned char>(out[cut]) & 0xC0) == 0x80) --cut;  // whole characters only
+    out.resize(cut);
+    return out + "\u2026";
+  }
+}
+
 void fieldTypeError(const std::string& expected, const json& got) {
-  throw FieldError("expected " + expected + ", got " + jsonKind(got) + " " + got.dump());
+  throw FieldError("expected " + expected + ", got " + jsonKind(got) + " " + jsonExcerpt(got));
+}
+
+float jsonFloat(const json& j) {
+  if (!j.is_number()) fieldTypeError("a number", j);
+  double d = j.get<double>();
+  if (!(std::fabs(d) <= double(std::numeric_limits<float>::max())))
+    throw FieldError("the number " + jsonExcerpt(j) + " is out of range (a float reaches about ±3.4e38)");
+  return static_cast<float>(d);
+}
+
+int jsonInt(const json& j) {
+  if (!j.is_number_integer()) fieldTypeError("an integer", j);
+  bool fits = j.is_number_unsigned() ? j.get<std::uint64_t>() <= std::uint64_t(std::numeric_limits<int>::max())
+                                     : j.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                                           j.get<std::int64_t>() <= std::numeric_limits<int>::max();
+  if (!fits)
+    throw FieldError("the integer " + jsonExcerpt(j) + " is out of range (" +
+                     std::to_string(std::numeric_limits<int>::min()) + ".." +
+                     std::to_string(std::numeric_limits<int>::max()) + ")");
+  return j.get<int>();
 }
 
 std::vector<float> jsonFloats(const json& j, std::size_t minCount, std::size_t maxCount, const char* what) {
@@ -32,9 +95,17 @@ std::vector<float> jsonFloats(const json& j, std::size_t minCount, std::size_t m
   std::vector<float> out;
   for (auto& e : j) {
     if (!e.is_number()) fieldTypeError(std::string("a ") + what + " of numbers", j);
-    out.push_back(e.get<float>());
+    out.push_back(jsonFloat(e));
   }
   return out;
+}
+
+bool jsonNestsDeeperThan(const json& j, int levels) {
+  if (!j.is_structured()) return false;
+  if (levels == 0) return true;
+  for (const json& e : j)
+    if (jsonNestsDeeperThan(e, levels - 1)) return true;
+  return false;
 }
 
 static float hexByte(const std::string& s, std::size_t at) {

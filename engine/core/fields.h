@@ -160,8 +160,18 @@ class Fields {
 // ---- codecs -------------------------------------------------------------------------------
 
 std::string jsonKind(const json& j);
+// The value as written, cut to at most kExcerptLength characters ("…" marks the cut), for
+// messages: a wrong value may be a whole list of thousands of elements.
+constexpr std::size_t kExcerptLength = 80;
+std::string jsonExcerpt(const json& j);
 [[noreturn]] void fieldTypeError(const std::string& expected, const json& got);
+// A JSON number as a float / an int; a FieldError when it is no number or does not fit
+// (1e300 is a double but no float; 3000000000 no int).
+float jsonFloat(const json& j);
+int jsonInt(const json& j);
 std::vector<float> jsonFloats(const json& j, std::size_t minCount, std::size_t maxCount, const char* what);
+// Whether `j` nests more than `levels` lists or objects; looks no deeper than that.
+bool jsonNestsDeeperThan(const json& j, int levels);
 
 template <>
 struct FieldCodec<bool> {
@@ -178,8 +188,7 @@ struct FieldCodec<int> {
   static std::string name() { return "int"; }
   static json toJson(const int& v) { return v; }
   static void fromJson(const json& j, int& v, FieldContext&) {
-    if (!j.is_number_integer()) fieldTypeError("an integer", j);
-    v = j.get<int>();
+    v = jsonInt(j);
   }
 };
 
@@ -188,8 +197,7 @@ struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
   static std::string name() { return "float"; }
   static json toJson(const T& v) { return v; }
   static void fromJson(const json& j, T& v, FieldContext&) {
-    if (!j.is_number()) fieldTypeError("a number", j);
-    v = j.get<T>();
+    v = static_cast<T>(jsonFloat(j));
   }
 };
 

@@ -3,6 +3,7 @@
 #include "engine/core/component.h"
 #include "engine/core/fields.h"
 #include "engine/core/world.h"
+#include "engine/io/json_file.h"
 
 namespace engine {
 
@@ -94,8 +95,11 @@ void applyProbeAssignment(World& world, const std::string& assignment) {
   if (eq == std::string::npos) throw ProbeError("'" + assignment + "': expected PATH=VALUE");
   ProbePath p = parseProbePath(assignment.substr(0, eq));
   std::string text = assignment.substr(eq + 1);
-  json value = json::parse(text, nullptr, false);
-  if (value.is_discarded()) value = text;  // a bare word is a string
+  json value = json::parse(text, nullptr, false);  // the parser itself does not recurse
+  if (value.is_discarded()) value = text;         // a bare word is a string
+  // Printing or copying a value recurses once per level: refuse before anything does.
+  if (jsonNestsDeeperThan(value, kMaxJsonDepth))
+    throw ProbeError("'" + p.text + "': the value nests deeper than " + std::to_string(kMaxJsonDepth) + " levels");
   writeProbe(world, p, value);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/io/prefab_library.h"
 
+#include "engine/io/resources.h"
 #include "engine/io/scene_file.h"
 
 namespace engine {
@@ -19,14 +20,26 @@ std::string PrefabLibrary::fileName(std::string_view name) const {
 }
 
 bool PrefabLibrary::exists(std::string_view name) const {
-  return isSafeContentName(name) && std::filesystem::is_regular_file(fileName(name));
+  try {
+    return isSafeContentName(name) && contentFile(folder_, name, ".json", "prefab").has_value();
+  } catch (const ResourceError&) {
+    return false;  // refused: get() says why
+  }
 }
 
 const nlohmann::json& PrefabLibrary::get(std::string_view name) {
   if (auto it = cache_.find(name); it != cache_.end()) return it->second;
-  if (!isSafeContentName(name)) throw SceneFileError("refused prefab name '" + std::string(name) + "'");
+  if (!isSafeContentName(name))
+    throw SceneFileError("refused prefab name '" + std::string(name) +
+                         "': a prefab name is letters, digits, spaces, '_' and '-'");
   std::string file = fileName(name);
-  if (!std::filesystem::is_regular_file(file)) throw SceneFileError("no prefab '" + std::string(name) + "' (" + file + ")");
+  std::optional<std::filesystem::path> found;
+  try {
+    found = contentFile(folder_, name, ".json", "prefab");
+  } catch (const ResourceError& e) {
+    throw SceneFileError(e.what());
+  }
+  if (!found) throw SceneFileError("no prefab '" + std::string(name) + "' (looked for " + file + ")");
   nlohmann::json desc = readJsonFile(file);
   if (!desc.is_object()) throw SceneFileError(file + ": a prefab file holds one object");
   return cache_.emplace(std::string(name), std::move(desc)).first->second;

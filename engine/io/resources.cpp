@@ -49,23 +49,27 @@ bool Resources::isSafePath(std::string_view path) {
   }
 }
 
-std::optional<fs::path> Resources::locate(std::string_view path) const {
-  if (!isSafePath(path))
-    throw ResourceError("refused resource path '" + printable(path) +
-                        "': it must be relative, made of plain names joined by '/'");
+std::optional<fs::path> contentFile(const fs::path& folder, std::string_view name, std::string_view extension,
+                                    std::string_view what) {
+  if (!Resources::isSafePath(name))
+    throw ResourceError("refused " + std::string(what) + " '" + printable(name) +
+                        "': a name must be relative, made of plain names joined by '/'");
   std::error_code ec;
-  const fs::path root = fs::canonical(folder_, ec);
-  if (ec) return std::nullopt;  // no resources folder: nothing to find
-  const std::string exact(path);
-  for (const fs::path& candidate : {folder_ / exact, folder_ / (exact + ".txt")}) {
-    if (!fs::is_regular_file(candidate, ec)) continue;
-    const fs::path real = fs::canonical(candidate, ec);
-    if (ec) continue;
-    if (!isInside(real, root))
-      throw ResourceError("refused resource '" + exact + "': it leads to " + real.string() +
-                          ", outside " + root.string());
-    return real;
-  }
+  const fs::path root = fs::canonical(folder, ec);
+  if (ec) return std::nullopt;  // no such folder: nothing to find
+  const fs::path candidate = folder / (std::string(name) + std::string(extension));
+  if (!fs::is_regular_file(candidate, ec)) return std::nullopt;
+  const fs::path real = fs::canonical(candidate, ec);
+  if (ec) return std::nullopt;
+  if (!isInside(real, root))
+    throw ResourceError("refused " + std::string(what) + " '" + std::string(name) + "': " + candidate.string() +
+                        " leads to " + real.string() + ", outside " + root.string());
+  return real;
+}
+
+std::optional<fs::path> Resources::locate(std::string_view path) const {
+  for (std::string_view extension : {"", ".txt"})
+    if (auto file = contentFile(folder_, path, extension, "resource")) return file;
   return std::nullopt;
 }
 

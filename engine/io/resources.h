@@ -18,6 +18,15 @@ class ResourceError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The one way a loader finds a content file by name: `folder`/`name``extension` (a sound, a
+// texture, a prefab, a resource). nullopt when there is no such regular file. Throws
+// ResourceError when `name` is not plain names joined by '/' (see Resources::isSafePath), or
+// when the file, through symbolic links (a linked file, a linked folder, a chain of links),
+// really lies outside `folder`. A link that stays inside is followed. `what` names the kind of
+// file in the message ("sound", "texture").
+std::optional<std::filesystem::path> contentFile(const std::filesystem::path& folder, std::string_view name,
+                                                 std::string_view extension, std::string_view what);
+
 class Resources {
  public:
   explicit Resources(std::filesystem::path contentRoot);

@@ -1,9 +1,8 @@
 #include "engine/io/scene_file.h"
 
-#include <fstream>
 #include <memory>
+#include <cstdint>
 #include <set>
-#include <sstream>
 
 #include "engine/core/assert.h"
 #include "engine/core/component.h"
@@ -15,24 +14,6 @@
 namespace engine {
 
 using nlohmann::json;
-
-json readJsonFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw SceneFileError(file.string() + ": cannot be read");
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  std::string text = buffer.str();
-  try {
-    return json::parse(text);
-  } catch (const json::parse_error& e) {
-    std::size_t line = 1, column = 1;
-    for (std::size_t i = 0; i + 1 < e.byte && i < text.size(); ++i) {
-      if (text[i] == '\n') { ++line; column = 1; } else { ++column; }
-    }
-    throw SceneFileError(file.string() + ":" + std::to_string(line) + ":" + std::to_string(column) +
-                         ": malformed JSON: " + e.what());
-  }
-}
 
 namespace {
 
@@ -95,6 +76,12 @@ std::string joinPath(const std::string& parent, const std::string& name) {
   return parent.empty() ? name : parent + "/" + name;
 }
 
+// Reading recurses once per level of children, and printing or copying a value once per level
+// of nesting, so both are bounded. The house nests children 5 deep and its deepest value (an
+// animation clip) 6 levels; the limits are far above what any scene needs.
+constexpr int kMaxChildLevels = 64;
+constexpr int kMaxValueLevels = 32;
+
 class Reader {
  public:
   explicit Reader(PrefabLibrary& prefabs) : prefabs_(prefabs) {}
@@ -102,7 +89,7 @@ class Reader {
   // Layers a description (and, first, its prefab) onto `node`.
   void apply(ObjNode& node, const json& desc, const Source& at, const std::string& parentPath, int depth) {
     if (depth > 16) fail(at, parentPath, "prefabs nest too deep (a prefab that includes itself?)");
-    if (!desc.is_object()) fail(at, parentPath, "an object description must be a JSON object, got " + desc.dump());
+    if (!desc.is_object()) fail(at, parentPath, "an object description must be a JSON object, got " + jsonExcerpt(desc));
     static const std::set<std::string> known = {"name", "prefab", "tag", "layer", "active", "persistent",
                                                 "position", "rotation", "scale", "components", "children"};
     for (auto& [key, value] : desc.items())
@@ -134,8 +121,10 @@ class Reader {
       node.tag = it->get<std::string>();
     }
     if (auto it = desc.find("layer"); it != desc.end()) {
-      if (!it->is_number_integer() || it->get<int>() < 0 || it->get<int>() > 31)
-        fail(sub(at, "layer"), path, "expected a layer 0..31, got " + it->dump());
+      bool inRange = it->is_number_integer() && (it->is_number_unsigned() ? it->get<std::uint64_t>() <= 31
+                                                                            : it->get<std::int64_t>() >= 0 &&
+                                                                                  it->get<std::int64_t>() <= 31);
+      if (!inRange) fail(sub(at, "layer"), path, "expected a layer 0..31, got " + jsonExcerpt(*it));
       node.layer = it->get<int>();
     }
     readBool(desc, "active", node.active, at, path);
@@ -143,8 +132,13 @@ class Reader {
     readValue(desc, "position", node.position, at, path);
     readValue(desc, "rotation", node.rotation, at, path);
     if (auto it = desc.find("scale"); it != desc.end()) {
-      if (it->is_number()) node.scale = vec3(it->get<float>());
-      else readValue(desc, "scale", node.scale, at, path);
+      if (it->is_number()) {
+        float s = 1;
+        readValue(desc, "scale", s, at, path);
+        node.scale = vec3(s);
+      } else {
+        readValue(desc, "scale", node.scale, at, path);
+      }
     }
 
     if (auto it = desc.find("components"); it != desc.end()) {
@@ -156,6 +150,9 @@ class Reader {
     if (auto it = desc.find("children"); it != desc.end()) {
       Source listAt = sub(at, "children");
       if (!it->is_array()) fail(listAt, path, "expected a list of children");
+      if (!it->empty() && childLevel_ >= kMaxChildLevels)
+        fail(listAt, path, "children nest deeper than " + std::to_string(kMaxChildLevels) + " levels");
+      ++childLevel_;
       std::set<const ObjNode*> merged;
       for (std::size_t i = 0; i < it->size(); ++i) {
         const json& childDesc = (*it)[i];
@@ -173,6 +170,7 @@ class Reader {
         merged.insert(target);
         apply(*target, childDesc, childAt, path, depth);
       }
+      --childLevel_;  // not restored on a throw: the load is over then
     }
   }
 
@@ -180,15 +178,11 @@ class Reader {
   static Source sub(const Source& at, const std::string& key) { return {at.file, at.pointer + "/" + key, at.refRoot}; }
   static Source sub(const Source& at, std::size_t index) { return sub(at, std::to_string(index)); }
 
-  struct NoRefs final : FieldContext {
-    void resolveObject(const std::string&, std::function<void(Object*)>) override {}
-  };
-
   template <class T>
   void readValue(const json& desc, const char* key, T& out, const Source& at, const std::string& path) {
     auto it = desc.find(key);
     if (it == desc.end()) return;
-    NoRefs none;
+    NoReferences none(key);
     try {
       FieldCodec<T>::fromJson(*it, out, none);
     } catch (const FieldError& e) {
@@ -222,6 +216,8 @@ class Reader {
         target->enabled = value.get<bool>();
         continue;
       }
+      if (jsonNestsDeeperThan(value, kMaxValueLevels))
+        fail(sub(at, key), path, key + ": the value nests deeper than " + std::to_string(kMaxValueLevels) + " levels");
       FieldValue fv{key, value, sub(at, key)};
       bool replaced = false;
       for (auto& existing : target->fields)
@@ -231,6 +227,7 @@ class Reader {
   }
 
   PrefabLibrary& prefabs_;
+  int childLevel_ = 0;  // levels of children above the object being read
 };
 
 // Resolves references once every object exists.

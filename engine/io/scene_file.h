@@ -30,6 +30,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/io/json_file.h"  // readJsonFile
+
 namespace engine {
 
 class Object;
@@ -51,9 +53,6 @@ struct UnknownField : SceneFileError {
         field(std::move(fieldName)) {}
   std::string file, objectPath, component, field;
 };
-
-// Reads a JSON file; malformed JSON is reported with line and column.
-nlohmann::json readJsonFile(const std::filesystem::path& file);
 
 // Builds every object of a scene file into `scene` (which should be empty but for survivors),
 // then switches the roots on in file order. Returns the file's "settings".

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/content_error.h"
 #include "engine/core/log.h"
+#include "engine/io/resources.h"
 #include "engine/io/scene_file.h"
 
 namespace engine {
@@ -33,7 +35,12 @@ std::filesystem::path SceneManager::sceneFile(const std::string& name) const {
 void SceneManager::loadNow(World& world, const std::string& name) {
   if (!isSafeContentName(name)) throw SceneFileError("refused scene name '" + name + "'");
   auto file = sceneFile(name);
-  if (!std::filesystem::is_regular_file(file)) throw SceneFileError("no scene '" + name + "' (" + file.string() + ")");
+  try {
+    if (!contentFile(contentDir_ / "scenes", name, ".json", "scene"))
+      throw SceneFileError("no scene '" + name + "' (looked for " + file.string() + ")");
+  } catch (const ResourceError& e) {
+    throw SceneFileError(e.what());
+  }
   nlohmann::json desc = readJsonFile(file);  // a malformed file leaves the current scene alone
 
   for (auto& s : world.systems()) s->sceneUnloading(world);
@@ -46,7 +53,13 @@ void SceneManager::loadNow(World& world, const std::string& name) {
     throw;
   }
   world.scene().flushDestroyed();  // survivors the new copies replaced go before the first frame
-  world.notifySceneLoaded();
+  try {
+    world.notifySceneLoaded();
+  } catch (const ContentError& e) {
+    // A system refused the scene's settings: the file is at fault.
+    world.scene().clearForLoad();
+    throw SceneFileError(file.string() + ": " + e.what());
+  }
 }
 
 }  // namespace engine

@@ -25,9 +25,22 @@ struct NavSettings {
   // Search box half-size for snapping points (agents, path ends) onto the mesh.
   vec3 queryExtents{2.0f, 2.0f, 2.0f};
 
-  // Values of the "navigation" block of `sceneSettings`. Unknown keys and bad values are
-  // reported in `problems` and leave the default in place.
+  // Values of the "navigation" block of `sceneSettings`. Unknown keys and values out of their
+  // range are reported in `problems` (each with its place in the file and the range) and leave
+  // the default in place.
   static NavSettings fromSceneSettings(const nlohmann::json& sceneSettings, std::vector<std::string>* problems = nullptr);
 };
+
+// Limits of one bake, whatever the settings. A bake's time and memory grow with its cells: the
+// house (0.2 m cells, tiles of 48) bakes 73 tile layers, under 100 thousand columns, in about
+// 35 ms. Four million columns, a 400 m square at 0.2 m or 40 m at 0.02 m, take a few seconds.
+constexpr int kMaxNavColumns = 4'000'000;
+// Tiles of a level, before layers: Detour numbers polygons, tiles and salts in 32 bits.
+constexpr int kMaxNavTiles = 4096;
+// A tile with its border is at most this many cells wide: tile-cache layers store it in a byte.
+constexpr int kMaxNavLayerWidth = 255;
+
+// What makes a bake of the level within `bmin`..`bmax` too large, or "" when it is not.
+std::string bakeSizeProblem(const NavSettings& settings, const float* bmin, const float* bmax);
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "engine/core/content_error.h"
 #include "engine/core/log.h"
 #include "engine/nav/nav_geometry.h"
 #include "engine/nav/nav_mesh_agent.h"
@@ -32,11 +33,23 @@ bool NavigationSystem::rebuild(Scene& scene) {
   auto started = std::chrono::steady_clock::now();
   std::vector<std::string> problems;
   NavSettings settings = NavSettings::fromSceneSettings(scene.settings(), &problems);
-  for (const auto& p : problems) log::warning("scene '", scene.name(), "': ", p);
+  if (!problems.empty()) {
+    mesh_.clear();
+    throw ContentError(problems.front());
+  }
 
   for (NavMeshObstacle* o : obstacles_) o->forgetCarve();
+  NavGeometry geometry = collectStaticGeometry(scene, settings.layerMask);
+  if (!geometry.empty()) {
+    float bmin[3], bmax[3];
+    geometry.bounds(bmin, bmax);
+    if (std::string tooLarge = bakeSizeProblem(settings, bmin, bmax); !tooLarge.empty()) {
+      mesh_.clear();
+      throw ContentError("at /settings/navigation: " + tooLarge);
+    }
+  }
   std::string problem;
-  bool built = mesh_.build(collectStaticGeometry(scene, settings.layerMask), settings, &problem);
+  bool built = mesh_.build(geometry, settings, &problem);
   double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
   mesh_.recordBuildTime(ms);
   if (!built) {

@@ -27,6 +27,8 @@ class NavigationSystem final : public System {
 
   // Bakes from the scene's static colliders with its "navigation" settings. Without anything
   // walkable it warns and leaves an empty mesh, on which agents stand still. False then.
+  // A setting out of its range, or a level too large to bake at these settings, is bad content:
+  // ContentError, with the mesh left empty.
   bool rebuild(Scene& scene);
   bool hasMesh() const { return !mesh_.empty(); }
   const NavBuildStats& buildStats() const { return mesh_.stats(); }

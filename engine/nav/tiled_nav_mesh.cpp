@@ -15,7 +15,16 @@ namespace engine {
 namespace {
 
 constexpr int kQueryNodes = 4096;
-constexpr int kMaxLayerWidth = 255;  // tile-cache layers store their size in a byte
+
+// dtTileCache::init stops at the first allocation that fails and leaves the cache half made:
+// after a failed tile array (or lookup table, which comes before the tiles are cleared) its
+// destructor would walk a tile array that is missing or full of garbage. Such a cache is taken
+// apart here instead: the obstacle and tile arrays it did get are freed, the destructor is not run.
+void freeFailedTileCache(dtTileCache* cache) {
+  dtFree(const_cast<dtTileCacheObstacle*>(cache->getObstacle(0)));
+  dtFree(const_cast<dtCompressedTile*>(cache->getTile(0)));
+  dtFree(cache);
+}
 
 }  // namespace
 
@@ -60,9 +69,8 @@ bool TiledNavMesh::build(const NavGeometry& geometry, const NavSettings& setting
   // whole number of voxels (one below the lowest point) keeps floors at round heights such as
   // 0 and 3 exact.
   bmin[1] = (std::floor(bmin[1] / settings.cellHeight) - 1 + 0.01f) * settings.cellHeight;
+  if (std::string tooLarge = bakeSizeProblem(settings, bmin, bmax); !tooLarge.empty()) return fail(tooLarge);
   TileRasterizer rasterizer(geometry, walkable, settings, bmin, bmax);
-  int border = int(std::ceil(settings.agentRadius / settings.cellSize)) + 3;
-  if (settings.tileSize + 2 * border > kMaxLayerWidth) return fail("navigation tileSize is too large for this cell size");
 
   std::vector<TileLayerBlob> layers;
   auto freeLayers = [&] {
@@ -98,9 +106,15 @@ bool TiledNavMesh::build(const NavGeometry& geometry, const NavSettings& setting
   cacheParams.maxTiles = maxTiles;
   cacheParams.maxObstacles = settings.maxObstacles;
   tileCache_.reset(dtAllocTileCache());
-  if (!tileCache_ || dtStatusFailed(tileCache_->init(&cacheParams, &allocator_, &compressor_, &meshProcess_))) {
+  if (!tileCache_) {
     freeLayers();
-    return fail("could not set up the tile cache");
+    return fail("out of memory for the tile cache");
+  }
+  if (dtStatus status = tileCache_->init(&cacheParams, &allocator_, &compressor_, &meshProcess_); dtStatusFailed(status)) {
+    if (dtStatusDetail(status, DT_OUT_OF_MEMORY)) freeFailedTileCache(tileCache_.release());
+    freeLayers();
+    return fail("could not set up the tile cache (" + std::to_string(settings.maxObstacles) + " obstacles, " +
+                std::to_string(maxTiles) + " tiles)");
   }
 
   dtNavMeshParams meshParams{};

@@ -3,6 +3,7 @@
 #include <stb_image.h>
 
 #include "engine/core/log.h"
+#include "engine/io/resources.h"
 
 namespace engine::gl {
 
@@ -32,14 +33,24 @@ GLuint TextureCache::add(const std::string& name, int width, int height, const u
 GLuint TextureCache::get(const std::string& name) {
   if (name.empty()) return 0;
   if (auto it = textures_.find(name); it != textures_.end()) return it->second;
-  // Names come from scene files; one that climbs out of the folder is refused like a missing one.
-  std::filesystem::path file = folder_ / (name + ".png");
-  bool inside = name.find("..") == std::string::npos && std::filesystem::path(name).is_relative();
+  // Names come from scene files: one that climbs out of the folder, or leads out of it through a
+  // link, is refused; either way the texture stays blank (id 0) and the warning comes once.
+  textures_[name] = 0;
+  std::optional<std::filesystem::path> file;
+  try {
+    file = contentFile(folder_, name, ".png", "texture");
+  } catch (const ResourceError& e) {
+    log::warning(e.what());
+    return 0;
+  }
+  if (!file) {
+    log::warning("texture '", name, "' not found (looked for ", (folder_ / (name + ".png")).string(), ")");
+    return 0;
+  }
   int w = 0, h = 0, channels = 0;
-  unsigned char* pixels = inside ? stbi_load(file.string().c_str(), &w, &h, &channels, 4) : nullptr;
+  unsigned char* pixels = stbi_load(file->string().c_str(), &w, &h, &channels, 4);
   if (!pixels) {
-    log::warning("texture '", name, "' not found (looked for ", file.string(), ")");
-    textures_[name] = 0;
+    log::warning("texture '", name, "' could not be read from ", file->string(), " (", stbi_failure_reason(), ")");
     return 0;
   }
   GLuint id = add(name, w, h, pixels);

@@ -81,6 +81,67 @@ TEST(SoundRecipe, RefusesMalformedRecipes) {
   for (const char* text : bad) EXPECT_THROW(parseSoundRecipe(json::parse(text)), std::runtime_error) << text;
 }
 
+// Recipes inside every member's own range can still ask for minutes of sound or billions of
+// samples; each limit is refused with its figure, and the real content stays far inside.
+TEST(SoundRecipe, RefusesRecipesBeyondTheLimitsOfLengthNotesAndWork) {
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"TooLong", R"({"layers": [{"duration": 31}]})", "longer than the limit of 30 s"},
+      {"RepeatsPastTheLimit", R"({"layers": [{"duration": 1, "repeat": {"count": 40, "interval": 1}}]})",
+       "longer than the limit of 30 s"},
+      {"TooManyNotes", R"({"length": 1, "layers": [{"duration": 0.001, "repeat": {"count": 5000, "interval": 0}}]})",
+       "more than the limit of 4096"},
+      {"TooMuchWork",
+       R"({"sampleRate": 96000, "layers": [{"duration": 29, "repeat": {"count": 8, "interval": 0}}]})",
+       "more than the limit of 20000000"},
+      {"HugeNumber", R"({"layers": [{"duration": 1e300}]})", "layers[0].duration"},
+  };
+  for (const Case& k : cases) {
+    try {
+      parseSoundRecipe(json::parse(k.text));
+      ADD_FAILURE() << k.name << " parsed";
+    } catch (const std::runtime_error& e) {
+      EXPECT_NE(std::string(e.what()).find(k.says), std::string::npos) << k.name << ": " << e.what();
+    }
+  }
+  // At the limits: 30 s, and notes past a set length are cut rather than counted in full.
+  EXPECT_NO_THROW(parseSoundRecipe(json::parse(R"({"layers": [{"duration": 30}]})")));
+  SoundRecipe cut = parseSoundRecipe(json::parse(R"({"length": 2, "layers": [{"duration": 600}]})"));
+  EXPECT_DOUBLE_EQ(cut.work(), 2.0 * 22050);
+}
+
+TEST(SoundRecipe, NothingRendersLongerThanTheGameEverPlays) {
+  SoundRecipe r;  // built in code, past the parser's checks
+  r.sampleRate = 8000;
+  r.length = 120;
+  r.layers.push_back(SoundLayer{});
+  EXPECT_FLOAT_EQ(synthesize(r).length(), kMaxSoundSeconds);
+}
+
+TEST(SoundRecipe, ABrokenRecipeFileIsNamedWithThePlaceAtFault) {
+  const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "lockedhouse-recipes";
+  std::filesystem::create_directories(dir);
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"layers": [{"duration": 1e400}]})", "overflow.json:1:"},
+      {R"({"layers": [{"duration": 40}]})", "toolong.json: recipe: the sound lasts"},
+  };
+  for (const auto& [text, says] : cases) {
+    std::string file = std::string(says).substr(0, std::string(says).find(".json")) + ".json";
+    std::ofstream(dir / file) << text;
+    try {
+      loadSoundRecipe(dir / file);
+      ADD_FAILURE() << file << " loaded";
+    } catch (const std::exception& e) {
+      EXPECT_NE(std::string(e.what()).find(says), std::string::npos) << e.what();
+    }
+  }
+  std::filesystem::remove_all(dir);
+}
+
 TEST(SoundRecipe, EveryContentSoundLoadsWithASaneLengthAndPeak) {
   const std::filesystem::path dir = std::filesystem::path(LH_CONTENT_DIR) / "sounds";
   SoundLibrary library(dir);

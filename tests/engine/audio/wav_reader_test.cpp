@@ -3,6 +3,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include <unistd.h>
 
@@ -89,6 +90,37 @@ TEST(WavReader, DecodesCommonLayoutsToMono) {
   AudioClip floats = decodeWav(wavBytes(3, 1, 22050, 32, raw));
   EXPECT_EQ(floats.samples, (std::vector<float>{0.125f, -0.75f}));
   EXPECT_NEAR(floats.length(), 2.0f / 22050, 1e-9f);
+}
+
+// A NaN or an infinity would reach the mixer and poison every voice mixed with it: the file is
+// refused (naming the sample). Loud finite floats are only clipped.
+TEST(WavReader, FloatSamplesThatAreNoNumberAreRefusedAndLoudOnesClipped) {
+  auto floatWav = [](std::vector<float> samples, std::uint16_t channels) {
+    std::vector<std::uint8_t> raw(samples.size() * sizeof(float));
+    std::memcpy(raw.data(), samples.data(), raw.size());
+    return wavBytes(3, channels, 22050, 32, raw);
+  };
+  const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+  struct Case {
+    std::vector<float> samples;
+    std::uint16_t channels;
+    const char* says;
+  };
+  const Case refused[] = {
+      {{0.5f, nan}, 1, "sample 1 of channel 0 is NaN"},
+      {{inf, 0.5f}, 1, "sample 0 of channel 0 is infinite"},
+      {{0.1f, 0.2f, 0.3f, -inf}, 2, "sample 1 of channel 1 is infinite"},
+  };
+  for (const Case& k : refused) {
+    try {
+      decodeWav(floatWav(k.samples, k.channels));
+      ADD_FAILURE() << "decoded " << k.says;
+    } catch (const AudioFileError& e) {
+      EXPECT_NE(std::string(e.what()).find(k.says), std::string::npos) << e.what();
+    }
+  }
+  AudioClip loud = decodeWav(floatWav({3.0f, -1e30f, 0.25f}, 1));
+  EXPECT_EQ(loud.samples, (std::vector<float>{1.0f, -1.0f, 0.25f}));
 }
 
 TEST(WavReader, RefusesWhatItCannotRead) {

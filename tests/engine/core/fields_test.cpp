@@ -219,3 +219,43 @@ TEST(Fields, ReferenceContextsRefuseWhatTheyCannotResolve) {
 }
 
 }  // namespace
+
+namespace {
+
+// Messages quote a wrong value in part, whatever it holds; numbers must fit the field's type.
+TEST(FieldValues, ExcerptsAreShortWholeAndNeverThrow) {
+  EXPECT_EQ(jsonExcerpt(json::parse(R"([1, "two", null])")), R"([1,"two",null])");
+  const std::string ellipsis = "\u2026";
+  std::string cut = jsonExcerpt(json(std::vector<int>(10000, 7)));
+  EXPECT_EQ(cut.size(), kExcerptLength + ellipsis.size());
+  EXPECT_EQ(cut.substr(cut.size() - ellipsis.size()), ellipsis);
+  // A cut never splits a character: each 'é' is two bytes after the one-byte quote.
+  std::string accents;
+  for (int i = 0; i < 100; ++i) accents += "\u00e9";
+  std::string quoted = jsonExcerpt(json(accents));
+  std::string kept = quoted.substr(1, quoted.size() - 1 - ellipsis.size());
+  EXPECT_EQ(kept.size() % 2, 0u) << quoted;
+  EXPECT_TRUE(json::accept("\"" + kept + "\"")) << "only whole characters: " << quoted;
+  EXPECT_NO_THROW(jsonExcerpt(json(std::string("bad \xff utf-8"))));
+}
+
+TEST(FieldValues, NumbersThatDoNotFitTheirTypeAreRefused) {
+  auto refused = [](auto read) {
+    try {
+      read();
+      return false;
+    } catch (const FieldError&) {
+      return true;
+    }
+  };
+  const std::pair<const char*, bool> floats[] = {{"1.5", true},     {"-3e38", true}, {"1e39", false},
+                                                 {"-1e300", false}, {"7", true},     {"\"7\"", false}};
+  for (const auto& [text, fits] : floats)
+    EXPECT_EQ(fits, !refused([&] { jsonFloat(json::parse(text)); })) << text;
+  const std::pair<const char*, bool> ints[] = {{"2147483647", true},   {"-2147483648", true},
+                                               {"2147483648", false},  {"-2147483649", false},
+                                               {"18446744073709551615", false}, {"1.0", false}};
+  for (const auto& [text, fits] : ints) EXPECT_EQ(fits, !refused([&] { jsonInt(json::parse(text)); })) << text;
+}
+
+}  // namespace

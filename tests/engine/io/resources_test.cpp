@@ -81,5 +81,49 @@ TEST(ResourceNames, OnlyPlainNamesAreSafe) {
   EXPECT_FALSE(Resources::isSafePath("My/../lang"));
 }
 
+// The one lookup sounds, textures, prefabs, scenes and resources share: links are followed only
+// as far as they stay inside the folder asked about.
+TEST(ContentFile, FollowsLinksOnlyWhileTheyStayInside) {
+  testing_io::TempFolder root;
+  const fs::path sounds = root.path() / "content" / "sounds";
+  const fs::path outside = root.path() / "elsewhere";
+  writeBytes(sounds / "door.json", "{}");
+  writeBytes(sounds / "sub" / "creak.json", "{}");
+  writeBytes(outside / "secret.json", "{}");
+  fs::create_symlink(outside / "secret.json", sounds / "file_out.json");         // a linked file
+  fs::create_directory_symlink(outside, sounds / "folder_out");                  // a linked folder
+  fs::create_symlink(sounds / "file_out.json", sounds / "chain_out.json");       // link to a link out
+  fs::create_symlink(sounds / "door.json", sounds / "alias.json");               // stays inside
+  fs::create_symlink(sounds / "alias.json", sounds / "chain_in.json");           // a chain inside
+  fs::create_directory_symlink(sounds / "sub", sounds / "sub_alias");            // a folder inside
+  fs::create_symlink(outside / "missing.json", sounds / "dangling.json");        // leads nowhere
+
+  struct Case {
+    const char* name;
+    enum { Found, Missing, Refused } expect;
+  };
+  const Case cases[] = {
+      {"door", Case::Found},           {"sub/creak", Case::Found},      {"alias", Case::Found},
+      {"chain_in", Case::Found},       {"sub_alias/creak", Case::Found}, {"nothing", Case::Missing},
+      {"dangling", Case::Missing},     {"file_out", Case::Refused},     {"folder_out/secret", Case::Refused},
+      {"chain_out", Case::Refused},    {"../elsewhere/secret", Case::Refused},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    try {
+      auto found = contentFile(sounds, k.name, ".json", "sound");
+      EXPECT_EQ(found.has_value(), k.expect == Case::Found);
+      EXPECT_NE(k.expect, Case::Refused) << "followed a link out of the folder";
+      if (found) {
+        EXPECT_TRUE(fs::equivalent(*found, sounds / (std::string(k.name) + ".json")));
+      }
+    } catch (const ResourceError& e) {
+      EXPECT_EQ(k.expect, Case::Refused) << e.what();
+      std::string m = e.what();
+      EXPECT_NE(m.find("refused sound '" + std::string(k.name) + "'"), std::string::npos) << m;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace engine

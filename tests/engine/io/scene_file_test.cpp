@@ -5,6 +5,7 @@
 
 #include "engine/core/fields.h"
 #include "engine/core/registry.h"
+#include "engine/io/prefab_library.h"
 #include "engine/io/scene_file.h"
 #include "engine/io/scene_manager.h"
 #include "tests/engine/io/temp_folder.h"
@@ -172,10 +173,128 @@ TEST(SceneFileErrors, AnUnknownFieldNamesFileObjectComponentAndField) {
   }
 }
 
+// Limits and numbers: made-up files far outside what content needs must stop the load with the
+// file and place, never overflow the stack or wrap a number.
+std::string nestedChildren(int levels) {
+  std::string open, close;
+  for (int i = 0; i < levels; ++i) {
+    open += R"({"name": "L)" + std::to_string(i) + R"(", "children": [)";
+    close += "]}";
+  }
+  return R"({"objects": [)" + open + R"({"name": "Leaf"})" + close + "]}";
+}
+
+std::string linkerWith(const std::string& field, const std::string& value) {
+  return R"({"objects": [{"name": "A", "components": [{"type": "Linker", ")" + field + R"(": )" + value + "}]}]}";
+}
+
+TEST(SceneFileLimits, RefuseWithFileAndPlace) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::vector<std::string> says;
+  };
+  const std::string deepList = std::string(100000, '[') + std::string(100000, ']');
+  const std::vector<Case> cases = {
+      {"NumberOverflowsADouble", "{\"objects\": [\n {\"name\": \"A\", \"position\": [0, 1e400, 0]}]}",
+       {"bad.json:2:", "/objects/0/position/1", "number out of range", "1e400"}},
+      {"NumberOverflowsAFloat", R"({"objects": [{"name": "A", "scale": 1e300}]})",
+       {"/objects/0/scale", "out of range"}},
+      {"FieldNumberOverflowsAFloat", linkerWith("n", "1e300"), {"/objects/0/components/0/n", "expected an integer"}},
+      {"IntegerOverflowsAnInt", linkerWith("n", "3000000000"), {"/objects/0/components/0/n", "3000000000", "out of range"}},
+      {"LayerThatWrapsToZero", R"({"objects": [{"name": "A", "layer": 4294967296}]})", {"/objects/0/layer", "0..31"}},
+      {"ListNestedAHundredThousandDeep", R"({"objects": [{"name": "A", "position": )" + deepList + "}]}",
+       {"bad.json:1:", "nested deeper than 256"}},
+      {"ChildrenNestedTooDeep", nestedChildren(65), {"children nest deeper than 64", "object 'L0/L1/L2"}},
+      {"ValueNestedTooDeep", linkerWith("n", std::string(40, '[') + std::string(40, ']')),
+       {"/objects/0/components/0/n", "nests deeper than 32"}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    Content c;
+    c.scene("bad", k.text);
+    try {
+      c.load("bad");
+      ADD_FAILURE() << "loaded";
+    } catch (const SceneFileError& e) {
+      std::string m = e.what();
+      for (const std::string& part : k.says) EXPECT_NE(m.find(part), std::string::npos) << "missing '" << part << "' in: " << m;
+    }
+    EXPECT_TRUE(c.tw.scene().roots().empty());
+  }
+}
+
+TEST(SceneFileLimits, ContentAtTheLimitsLoads) {
+  Content c;
+  c.scene("deep", nestedChildren(64));
+  c.load("deep");
+  EXPECT_NE(c.tw.scene().find("Leaf"), nullptr);
+  c.scene("value", linkerWith("n", "2147483647"));
+  c.load("value");
+  EXPECT_EQ(c.tw.scene().find("A")->getComponent<Linker>()->n, 2147483647);
+}
+
+TEST(SceneFileLimits, APrefabWithANumberOutOfRangeNamesThePrefabFile) {
+  Content c;
+  c.prefab("huge", R"({"name": "Huge", "position": [1e999, 0, 0]})");
+  c.scene("s", R"({"objects": [{"prefab": "huge"}]})");
+  try {
+    c.load("s");
+    FAIL() << "loaded";
+  } catch (const SceneFileError& e) {
+    std::string m = e.what();
+    EXPECT_NE(m.find("huge.json:1:"), std::string::npos) << m;
+    EXPECT_NE(m.find("/position/0"), std::string::npos) << m;
+    EXPECT_NE(m.find("/objects/0/prefab"), std::string::npos) << "and where the scene asked for it: " << m;
+  }
+}
+
+// A wrong value is quoted in part: a list of thousands of elements makes a short message.
+TEST(SceneFileLimits, AWrongValueIsQuotedAsAnExcerpt) {
+  Content c;
+  std::string many = "[";
+  for (int i = 0; i < 5000; ++i) many += (i ? ",\"" : "\"") + std::to_string(i) + "\"";
+  c.scene("bad", linkerWith("n", many + "]"));
+  try {
+    c.load("bad");
+    FAIL() << "loaded";
+  } catch (const SceneFileError& e) {
+    std::string m = e.what();
+    EXPECT_LT(m.size(), 300u) << m;
+    EXPECT_NE(m.find("[\"0\",\"1\""), std::string::npos) << m;
+    EXPECT_NE(m.find("\u2026"), std::string::npos) << m;
+  }
+}
+
 TEST(SceneManager, RefusesNamesThatCouldLeaveTheContentFolder) {
   Content c;
   for (const char* name : {"../etc/passwd", "/abs", "a\\b", "", ".hidden", "a/b"})
     EXPECT_THROW(c.load(name), SceneFileError) << name;
+}
+
+// A prefab or scene file that is a link leading out of the content folder is refused, and says
+// so rather than calling it missing.
+TEST(SceneManager, RefusesFilesLinkedFromOutsideTheContentFolder) {
+  Content c;
+  testing_io::TempFolder outside;
+  testing_io::writeBytes(outside.path() / "door.json", R"({"name": "Door"})");
+  testing_io::writeBytes(outside.path() / "room.json", R"({"objects": [{"name": "Room"}]})");
+  std::filesystem::create_directories(c.dir.path() / "prefabs");
+  std::filesystem::create_directories(c.dir.path() / "scenes");
+  std::filesystem::create_symlink(outside.path() / "door.json", c.dir.path() / "prefabs" / "door.json");
+  std::filesystem::create_symlink(outside.path() / "room.json", c.dir.path() / "scenes" / "room.json");
+  c.scene("s", R"({"objects": [{"prefab": "door"}]})");
+  for (const char* scene : {"s", "room"}) {
+    try {
+      c.load(scene);
+      ADD_FAILURE() << "loaded " << scene;
+    } catch (const SceneFileError& e) {
+      std::string m = e.what();
+      EXPECT_NE(m.find("refused"), std::string::npos) << m;
+      EXPECT_NE(m.find("outside"), std::string::npos) << m;
+    }
+  }
+  EXPECT_FALSE(PrefabLibrary(c.dir.path() / "prefabs").exists("door"));
 }
 
 TEST(SceneManager, KeepsPersistentObjectsAcrossLoads) {

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <functional>
 
 #include "engine/core/component.h"
+#include "engine/core/content_error.h"
+#include "engine/nav/nav_geometry.h"
 #include "engine/nav/nav_settings.h"
+#include "engine/nav/tiled_nav_mesh.h"
 #include "tests/engine/nav/nav_fixture.h"
 
 using namespace engine;
@@ -182,6 +187,102 @@ TEST(NavMeshBuild, RoundCollidersBlockTheFloorAroundThem) {
   EXPECT_FALSE(w.nav->samplePosition({0, 0, 0}, 0.5f).found);  // under the ball
   EXPECT_FALSE(w.nav->samplePosition({4, 0, 0}, 0.5f).found);  // at the post
   EXPECT_TRUE(w.nav->samplePosition({-4, 0, -4}, 0.5f).found);
+}
+
+// ---- limits ---------------------------------------------------------------------------------
+
+// Each setting has a range; a value outside it (however it is written) stops the bake as bad
+// content naming the setting, its place in the file and the range.
+TEST(NavSettings, ValuesOutsideTheirRangeAreRefusedWithTheRange) {
+  struct Case {
+    const char* key;
+    nlohmann::json value;
+    const char* range;
+  };
+  const Case cases[] = {
+      {"maxObstacles", 2000000000, "1..4096"},     {"maxObstacles", 0, "1..4096"},
+      {"maxObstacles", 4294967296LL, "1..4096"},    // would wrap to 0 as an int
+      {"tileSize", 4096, "8..255"},                 {"cellSize", 0.001, "0.01..5"},
+      {"cellSize", 1e300, "0.01..5"},               {"agentRadius", 50, "0..5"},
+      {"agentMaxSlope", 120, "0..90"},              {"edgeMaxError", 1000, "0.1..10"},
+      {"queryExtents", {1, 1e6, 1}, "0.01..100"},   {"agentHeight", "tall", "0.01..10"},
+  };
+  for (const Case& k : cases) {
+    NavWorld w;
+    w.floor({0, 0, 0}, {10, 0, 10});
+    w.world.scene().setSettings({{"navigation", {{k.key, k.value}}}});
+    try {
+      w.bake();
+      ADD_FAILURE() << k.key << " = " << k.value.dump() << " was taken";
+    } catch (const ContentError& e) {
+      std::string m = e.what();
+      EXPECT_NE(m.find(std::string("/settings/navigation/") + k.key), std::string::npos) << m;
+      EXPECT_NE(m.find(k.range), std::string::npos) << m;
+    }
+    EXPECT_FALSE(w.nav->hasMesh());
+  }
+}
+
+// A tiny cell over a large floor would bake for minutes: the cell and tile budgets refuse it
+// at once, before any voxel is made.
+TEST(NavMeshBuild, ABakeBeyondItsCellOrTileBudgetIsRefusedAtOnce) {
+  struct Case {
+    vec3 floorSize;
+    nlohmann::json navigation;
+    const char* says;
+  };
+  const Case cases[] = {
+      {{200, 0, 200}, {{"cellSize", 0.01}}, "over the limit of 4000000 cells"},
+      {{2000, 0, 10}, {{"cellSize", 0.2}, {"tileSize", 8}}, "over the limit of 4096 tiles"},
+      {{10, 0, 10}, {{"cellSize", 0.01}, {"agentRadius", 2}, {"tileSize", 100}}, "wider than 255 cells"},
+  };
+  for (const Case& k : cases) {
+    NavWorld w;
+    w.floor({0, 0, 0}, k.floorSize);
+    w.world.scene().setSettings({{"navigation", k.navigation}});
+    auto started = std::chrono::steady_clock::now();
+    try {
+      w.bake();
+      ADD_FAILURE() << k.navigation.dump() << " baked";
+    } catch (const ContentError& e) {
+      EXPECT_NE(std::string(e.what()).find(k.says), std::string::npos) << e.what();
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1)) << k.says;
+  }
+}
+
+// Detour's tile cache stops its set-up at the first allocation that fails and would crash in
+// its destructor. Each of its three allocations is made to fail in turn; the bake reports it
+// and the mesh stays usable for the next bake.
+namespace failing_alloc {
+int failAfterCache = 0;  // which allocation after the tile cache's own to refuse; 0: none
+int counted = -1;        // allocations since the tile cache's own, -1 before it
+void* allocate(size_t size, dtAllocHint) {
+  if (counted >= 0 && ++counted == failAfterCache) return nullptr;
+  if (size == sizeof(dtTileCache) && failAfterCache > 0 && counted < 0) counted = 0;
+  return std::malloc(size);
+}
+void release(void* p) { std::free(p); }
+}  // namespace failing_alloc
+
+TEST(NavMeshBuild, AFailedTileCacheSetUpIsReportedNotCrashedOn) {
+  NavWorld w;
+  w.floor({0, 0, 0}, {10, 0, 10});
+  const NavGeometry geometry = collectStaticGeometry(w.world.scene(), -1);
+  for (int fail = 1; fail <= 3; ++fail) {
+    SCOPED_TRACE(fail);
+    TiledNavMesh mesh;
+    failing_alloc::failAfterCache = fail;
+    failing_alloc::counted = -1;
+    dtAllocSetCustom(failing_alloc::allocate, failing_alloc::release);
+    std::string problem;
+    bool built = mesh.build(geometry, NavSettings{}, &problem);
+    dtAllocSetCustom(nullptr, nullptr);
+    EXPECT_FALSE(built);
+    EXPECT_NE(problem.find("could not set up the tile cache"), std::string::npos) << problem;
+    EXPECT_TRUE(mesh.empty());
+    EXPECT_TRUE(mesh.build(geometry, NavSettings{}, &problem)) << problem;
+  }
 }
 
 }  // namespace
