@@ -3,8 +3,11 @@
 // looks up at run time) and checks that every required reference field of the game's components
 // is set. Every problem is reported, not just the first; exit 2 on any.
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -15,6 +18,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/app_options.h"
+#include "engine/audio/sound_library.h"
+#include "engine/audio/wav_reader.h"
 #include "engine/core/component.h"
 #include "engine/core/fields.h"
 #include "engine/core/log.h"
@@ -196,6 +201,31 @@ void checkSounds(engine::Scene& scene, const fs::path& soundsDir, const std::str
   for (auto& name : missing) report.error(file, "sound '", name, "' has no recipe or WAV in content/sounds");
 }
 
+// Every sound file is read and rendered as the game would, so a broken recipe or WAV is bad
+// content here instead of a silent sound in play.
+int checkSoundFiles(const fs::path& soundsDir, Report& report) {
+  std::vector<fs::path> files;
+  if (fs::is_directory(soundsDir))
+    for (auto& entry : fs::directory_iterator(soundsDir))
+      if (entry.path().extension() == ".json" || entry.path().extension() == ".wav") files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  for (const fs::path& path : files) {
+    const std::string file = engine::log::concat("sounds/", path.filename().string());
+    try {
+      if (path.extension() == ".wav") {
+        std::ifstream in(path, std::ios::binary);
+        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        (void)engine::decodeWav(bytes);
+      } else {
+        (void)engine::loadSoundRecipe(path);
+      }
+    } catch (const std::exception& ex) {
+      report.error(file, ex.what());
+    }
+  }
+  return int(files.size());
+}
+
 struct Engine {
   std::unique_ptr<engine::SettingsStore> settings = engine::SettingsStore::openInMemory();
   engine::World world{1};
@@ -301,9 +331,11 @@ int runContentCheck(const AppOptions& options) {
   if (!manifest.contains("scenes")) manifest["scenes"] = json::object();
   int scenes = checkScenes(contentDir, manifest, report);
   int prefabs = checkPrefabs(contentDir, manifest, report);
+  int sounds = checkSoundFiles(contentDir / "sounds", report);
   for (const LaterReference& r : kLaterReferences)
     std::cout << "left for later work: " << r.component << "." << r.field << " (" << r.reason << ")\n";
-  std::cout << "content check: " << scenes << " scenes, " << prefabs << " prefabs, " << report.errors()
+  std::cout << "content check: " << scenes << " scenes, " << prefabs << " prefabs, " << sounds << " sounds, "
+            << report.errors()
             << (report.errors() == 1 ? " error" : " errors") << '\n';
   return report.errors() ? kExitBadInput : kExitOk;
 }

@@ -45,7 +45,9 @@ TEST(ContentCheck, ReportsEveryFaultWithItsFile) {
            "error: prefabs/Broken.json: ",
            "error: prefabs/TempNavObjects.json: required template is missing",
            "error: scenes/short.json: 'Hud/Counters' CountKeys.keyCounterParent is not set",
-           "content check: 2 scenes, 1 prefabs, 6 errors",
+           "error: sounds/Endless.json: ",                    // renders far longer than the game plays
+           "error: sounds/Cut.wav: ",
+           "content check: 2 scenes, 1 prefabs, 2 sounds, 8 errors",
        })
     EXPECT_THAT(run.output, ::testing::HasSubstr(expected)) << run.output;
   // A reference that later work wires is let through while its object does not exist, and listed.
