@@ -86,9 +86,12 @@ json FieldCodec<QuatKey>::toJson(const QuatKey& k) {
 
 void FieldCodec<QuatKey>::fromJson(const json& j, QuatKey& k, FieldContext&) {
   auto f = jsonFloats(j, 5, 5, "key [time, x, y, z, w]");
-  quat q(f[4], f[1], f[2], f[3]);  // glm's constructor takes w first
-  if (glm::length(q) < 1e-6f) throw FieldError("a rotation key of zero length");
-  k = {f[0], glm::normalize(q)};
+  // Normalised in double: a float's squared length overflows for components past about 1e19,
+  // and the key would come out as zeros.
+  const glm::dquat q(f[4], f[1], f[2], f[3]);  // glm's constructor takes w first
+  const double length = glm::length(q);
+  if (!(length >= 1e-6)) throw FieldError("a rotation key of zero length");
+  k = {f[0], quat(q / length)};
 }
 
 json FieldCodec<FloatKey>::toJson(const FloatKey& k) { return json::array({k.time, k.value}); }

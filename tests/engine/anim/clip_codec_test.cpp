@@ -63,6 +63,21 @@ TEST(ClipCodec, LengthDefaultsToTheLastKeyOrEvent) {
   EXPECT_FLOAT_EQ(c.duration(), 1.1f);
 }
 
+// Keys are stored normalised; a component too large for a float's squared length still gives the
+// unit rotation (it came out as zeros, which did not read back).
+TEST(ClipCodec, RotationKeysAreNormalisedEvenWithHugeComponents) {
+  NoReferences ctx;
+  AnimationClip c;
+  FieldCodec<AnimationClip>::fromJson(
+      json::parse(R"({"name": "A", "tracks": [{"rotation": [[0, 0, 9.2e19, 0, 1], [1, 0, 0, 0, 2]]}]})"), c, ctx);
+  const json written = FieldCodec<AnimationClip>::toJson(c);
+  const json& keys = written["tracks"][0]["rotation"];
+  EXPECT_NEAR(keys[0][2].get<double>(), 1.0, 1e-6) << written;
+  EXPECT_NEAR(keys[1][4].get<double>(), 1.0, 1e-6) << written;
+  AnimationClip again;
+  EXPECT_NO_THROW(FieldCodec<AnimationClip>::fromJson(written, again, ctx)) << written;
+}
+
 TEST(ClipCodec, RefusesMalformedClips) {
   const char* bad[] = {
       R"({"wrap": "once"})",                                                       // no name
