@@ -1,10 +1,6 @@
 // The game binary run as a user runs it, with command lines and files that are wrong in the ways
 // people get them wrong: each ends with its exit code (2 for anything the user can fix) and a
 // message that says what is wrong, without pouring a file's contents onto the terminal.
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -14,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/engine/io/temp_folder.h"
+#include "tests/support/run_command.h"
 
 namespace {
 
@@ -24,10 +21,7 @@ using engine::testing_io::writeBytes;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-struct Finished {
-  int exitCode = -1;
-  std::string output;  // stdout and stderr together
-};
+using Finished = testing_support::CommandRun;  // stdout and stderr together
 
 // `{dir}` in any argument stands for the suite's folder of test files.
 struct Row {
@@ -65,15 +59,7 @@ class CommandLine : public ::testing::TestWithParam<Row> {
     // A throwaway settings file: the windowed runs must not touch the player's own.
     std::string command = std::string(LH_GAME_BINARY) + " --settings '" + expand("{dir}/settings.db") + "'";
     for (const std::string& a : args) command += " '" + expand(a) + "'";
-    command += " 2>&1";
-    Finished r;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return r;
-    std::array<char, 4096> buffer{};
-    while (std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) r.output.append(buffer.data(), n);
-    int status = pclose(pipe);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
+    return testing_support::runCommand(command + " 2>&1");
   }
 
  private:

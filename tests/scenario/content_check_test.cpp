@@ -1,41 +1,31 @@
 // The content check, run as the game binary runs it: clean on the real content, and on a folder
 // of broken content it names every fault with its file (and, for an unset reference, the object,
 // component and field) and exits 2.
-#include <array>
-#include <cstdio>
 #include <string>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "tests/support/run_command.h"
+
 namespace {
 
-struct CheckRun {
-  int exitCode = -1;
-  std::string output;
-};
+using testing_support::CommandRun;
 
-CheckRun runCheck(const std::string& contentDir) {
-  std::string command = std::string(LH_GAME_BINARY) + " --check-content --content '" + contentDir + "' 2>&1";
-  CheckRun run;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return run;
-  std::array<char, 4096> buffer{};
-  while (std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) run.output.append(buffer.data(), n);
-  int status = pclose(pipe);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+CommandRun runCheck(const std::string& contentDir) {
+  return testing_support::runCommand(std::string(LH_GAME_BINARY) + " --check-content --content '" + contentDir +
+                                     "' 2>&1");
 }
 
 TEST(ContentCheck, ShippedContentIsClean) {
-  CheckRun run = runCheck(LH_CONTENT_DIR);
+  CommandRun run = runCheck(LH_CONTENT_DIR);
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_THAT(run.output, ::testing::HasSubstr(" 0 errors")) << run.output;
   EXPECT_THAT(run.output, ::testing::Not(::testing::HasSubstr("error:"))) << run.output;
 }
 
 TEST(ContentCheck, ReportsEveryFaultWithItsFile) {
-  CheckRun run = runCheck(LH_BROKEN_CONTENT_DIR);
+  CommandRun run = runCheck(LH_BROKEN_CONTENT_DIR);
   EXPECT_EQ(run.exitCode, 2) << run.output;
   for (const char* expected : {
            "error: scenes/bad.json: ",                        // the loader's own message follows
