@@ -1,8 +1,10 @@
 // The game binary run as a user runs it, with command lines and files that are wrong in the ways
 // people get them wrong: each ends with its exit code (2 for anything the user can fix) and a
 // message that says what is wrong, without pouring a file's contents onto the terminal.
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -32,7 +34,9 @@ struct Row {
   std::string neverSays = "";  // what must not reach the terminal
   std::string fileAfter = "";  // a file the run must (wanted) or must not leave behind
   bool fileWanted = false;
+  bool opensWindow = false;    // the run gets as far as the game's window
 };
+void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
 
 class CommandLine : public ::testing::TestWithParam<Row> {
  public:
@@ -68,6 +72,11 @@ class CommandLine : public ::testing::TestWithParam<Row> {
 
 TEST_P(CommandLine, EndsWithItsExitCodeAndSaysWhy) {
   const Row& row = GetParam();
+  if (row.opensWindow && !std::getenv("DISPLAY")) {
+    // CI always runs under a virtual display; there a missing one is a broken set-up.
+    if (std::getenv("CI")) FAIL() << "no display under CI for a run that opens the game's window";
+    GTEST_SKIP() << "no display: run under xvfb-run for the rows that open the game's window";
+  }
   Finished r = run(row.args);
   EXPECT_EQ(r.exitCode, row.exitCode) << r.output;
   EXPECT_THAT(r.output, HasSubstr(expand(row.says))) << r.output;
@@ -108,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"ScreenshotIntoAMissingFolder", {"--scene", "Menu", "--screenshot", "{dir}/none/shot.png"}, 2,
             "the folder '{dir}/none' does not exist"},
         Row{"ScreenshotOntoAFullDisk", {"--scene", "Menu", "--screenshot", "/dev/full", "--at", "0.1"}, 2,
-            "cannot write the --screenshot file '/dev/full': No space left on device"},
+            "cannot write the --screenshot file '/dev/full': No space left on device", "", "", false, true},
         // Input scripts: a folder, files that are not scripts, lines that must not be echoed whole.
         Row{"ScriptRuns", headlessWith({"--script", "{dir}/good.txt"}), 0, "summary: scene=Menu"},
         Row{"ScriptIsAFolder", headlessWith({"--script", "{dir}"}), 2, "{dir}: is a folder, not an input script"},
