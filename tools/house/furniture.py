@@ -1,8 +1,8 @@
 """Furniture: the 26 pieces that fall and are tidied back, the fixed furniture of each room with
 its cabinet doors and drawers, and the hiding places (beds and coffins)."""
 from doors import fitted
-from kit import (LAYER_IGNORE_RAYCAST, box_collider, camera, group, marker, obj, renderer, rigidbody, solid,
-                 visual, zone)
+from kit import (LAYER_IGNORE_RAYCAST, animation, box_collider, camera, group, marker, obj, renderer, rigidbody,
+                 solid, swing, visual, zone)
 
 
 def stand(name, floor, size, col, tag=None, shape="box", collider=True):
@@ -116,15 +116,25 @@ def cabinet(name, floor, size, col, doors=(), drawers=(), tag=None):
     return group(name, kids)
 
 
+# The counter's cupboard doors, left to right: the day reset has four places for the first kind
+# and two for the second.
+KITCHEN_DOORS = ["KitchenDoor1", "KitchenDoor2", "KitchenDoor1", "KitchenDoor2", "KitchenDoor1", "KitchenDoor1"]
+
+
 def kitchen():
     counter_z = 0.35
     front = counter_z + 0.36
-    drawers = [("KitchenDrawer", (21.6 + i * 1.3, 0.95, front - 0.2)) for i in range(6)]
-    doors = [("KitchenDoor1" if i % 2 == 0 else "KitchenDoor2", (21.3 + i * 1.3, 0.05, front)) for i in range(6)]
+    # Drawers over the four left-hand cupboards; the two on the right sit under the stove top.
+    drawers = [("KitchenDrawer", (21.6 + i * 1.3, 0.95, front - 0.2)) for i in range(4)]
+    doors = [(kind, (21.3 + i * 1.3, 0.05, front)) for i, kind in enumerate(KITCHEN_DOORS)]
     return group("KitchenFurniture", [
         cabinet("Counter", (25.0, 0.0, counter_z), (8.4, 1.1, 0.7), "white", doors=doors, drawers=drawers),
         cabinet("Fridge", (29.4, 0.0, 8.0), (0.9, 2.1, 0.9), "white", doors=[("KylDoor", (28.95, 0.05, 7.5))]),
-        solid("Microwave", (28.5, 1.3, 0.35), (0.6, 0.4, 0.45), "metal", tag="microdoor"),
+        solid("Microwave", (28.5, 1.3, 0.4), (0.6, 0.4, 0.4), "metal"),
+        obj("MicroDoorHinge", pos=(28.2, 1.3, 0.18), children=[
+            obj("MicroDoor", tag="microdoor", comps=[box_collider(size=(0.6, 0.4, 0.04), center=(0.3, 0, 0)),
+                                                     animation([swing("MicroDoorOpen", "y", 100, 0.6)])],
+                children=[visual("Model", (0.3, 0, 0), (0.6, 0.4, 0.04), "black")])]),
         visual("MicroSparks", (28.5, 1.3, 0.05), (0.3, 0.3, 0.05), "yellow", active=False),
         stand("KitchenTable", (25.0, 0.0, 6.0), (2.0, 0.8, 1.2), "wood"),
     ])
