@@ -32,7 +32,8 @@ void OpenCloseDoor::beginOpening() {
   // The pursuer opens locked doors too; that one is heard being unlocked.
   const bool wasLocked = object().compareTag("innerdoorLocked") && member_.sounds.unlock;
   play(wasLocked ? kUnlock : kOpen);
-  DoorOpen = DoorMoving = true;
+  DoorOpen = true;
+  DoorMoving = listsDoorMoving();  // only the members that let the player through keep the flag
   object().setTag(engine::Object::kUntagged);
   if (member_.carvesWhileOpen) setCarving(true);
   if (member_.moving == WhileMoving::ColliderOff) leafCollider()->setEnabled(false);
@@ -44,7 +45,7 @@ void OpenCloseDoor::beginOpening() {
 void OpenCloseDoor::beginClosing() {
   play(kClose);
   DoorOpen = false;
-  DoorMoving = true;
+  DoorMoving = listsDoorMoving();
   object().setTag(engine::Object::kUntagged);
   if (member_.moving == WhileMoving::ColliderOff) leafCollider()->setEnabled(false);
   if (settle_) stopSequence(settle_);
