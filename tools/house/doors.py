@@ -5,6 +5,7 @@ from kit import animation, box_collider, clip, color, keys, obj, obstacle, rattl
 
 # kind: leaf name, closed tag, (open, close, locked) clips, leaf size (w, h, t), colour, motion
 # "swing" turns about the leaf's hinge edge (y), "lid" about its top edge (x), "slide" pulls out.
+# At yaw 0 a leaf lies along +x from its hinge (-x for "swing-") and opens towards +z.
 KINDS = {
     "InnerDoor": ("Door", "innerdoorClosed", ("InnerdoorOpen", "InnerdoorClose", "InnerdoorLocked"),
                   (1.4, 3.0, 0.08), "door", "swing"),
@@ -77,7 +78,8 @@ LENGTH = 1.0
 def kind_clips(open_, close, locked, motion, size, start_open=False):
     w, h, t = size
     if motion == "slide":
-        out = [slide(open_, (0, 0, 0), (0, 0, -0.45), 0.5), slide(close, (0, 0, -0.45), (0, 0, 0), 0.5)]
+        # Out of the front, which faces +z like a door's swing.
+        out = [slide(open_, (0, 0, 0), (0, 0, 0.45), 0.5), slide(close, (0, 0, 0.45), (0, 0, 0), 0.5)]
     elif motion == "lid":
         out = [swing(open_, "x", 70, LENGTH), swing(close, "x", 0, LENGTH, start=70)]
     else:
