@@ -31,6 +31,8 @@ struct ClipRow {
   std::string tag, clip;
 };
 
+void PrintTo(const ClipRow& row, std::ostream* os) { *os << row.tag << " -> " << row.clip; }
+
 class FamilyRowTest : public ::testing::TestWithParam<ClipRow> {};
 
 TEST_P(FamilyRowTest, ShowsTheButtonAndAPressPlaysTheClip) {
@@ -230,6 +232,8 @@ struct OneShotRow {
   std::string clip;
   std::string sound;
 };
+
+void PrintTo(const OneShotRow& row, std::ostream* os) { *os << row.tag; }
 
 class OneShotTest : public ::testing::TestWithParam<OneShotRow> {};
 

@@ -21,6 +21,15 @@ using game::WhileMoving;
 
 constexpr float kFrame = testing_support::TestWorld::kFrame;
 
+}  // namespace
+
+namespace game {
+// Members print as their type names.
+void PrintTo(const DoorMember* m, std::ostream* os) { *os << m->typeName; }
+}  // namespace game
+
+namespace {
+
 class DoorMemberTest : public ::testing::TestWithParam<const DoorMember*> {};
 
 std::string memberName(const ::testing::TestParamInfo<const DoorMember*>& info) { return info.param->typeName; }
@@ -104,6 +113,8 @@ struct RattleCase {
   const DoorMember* member;
   float refusedFor;
 };
+
+void PrintTo(const RattleCase& c, std::ostream* os) { *os << c.member->typeName; }
 
 class RattleTest : public ::testing::TestWithParam<RattleCase> {};
 
@@ -197,6 +208,8 @@ struct PassCase {
   const DoorMember* member;
   bool restoresOthers;
 };
+
+void PrintTo(const PassCase& c, std::ostream* os) { *os << c.member->typeName; }
 
 class PassThroughTest : public ::testing::TestWithParam<PassCase> {};
 
