@@ -10,7 +10,7 @@
 #include "engine/physics/rigidbody.h"
 #include "game/common/scene_access.h"
 #include "game/doors/open_doors.h"
-#include "game/doors/small_doors.h"
+#include "game/doors/car_door.h"
 #include "game/interaction/pick_up.h"
 #include "game/pursuer/enemy_ai_morga.h"
 
@@ -21,11 +21,6 @@ void playOn(const engine::Ref<engine::Object>& holder, const char* clip) {
   componentOn<engine::Animation>(holder).play(clip);
 }
 }  // namespace
-
-void openDoors::oneShot(const engine::SoundName& clip) {
-  if (clip.empty()) return;
-  componentOn<engine::AudioSource>(engine::Ref<engine::Object>(&object())).playOneShot(clip);
-}
 
 void openDoors::bootLocked(engine::Object& hit) {
   if (componentOn<PickUp>(objectsHolder).have("carKey")) {

@@ -1,6 +1,7 @@
 #include "game/doors/open_doors.h"
 
 #include "engine/anim/animation.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/fields.h"
 #include "engine/core/time.h"
 #include "engine/nav/nav_mesh_obstacle.h"
@@ -70,6 +71,11 @@ void openDoors::startHint(const engine::Ref<engine::Object>& text) {
   setActive(text, true);
   textTimer = 0;
   textTimerOnOff = true;
+}
+
+void openDoors::oneShot(const engine::SoundName& clip) {
+  if (clip.empty()) return;
+  componentOn<engine::AudioSource>(engine::Ref<engine::Object>(&object())).playOneShot(clip);
 }
 
 void openDoors::fields(engine::Fields& f) {

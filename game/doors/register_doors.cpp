@@ -4,7 +4,10 @@
 #include "game/doors/door_family.h"
 #include "game/doors/open_doors.h"
 #include "game/doors/prison_door.h"
-#include "game/doors/small_doors.h"
+#include "game/doors/car_door.h"
+#include "game/doors/door_slide.h"
+#include "game/doors/open_or_close.h"
+#include "game/doors/secret_door_trigger.h"
 
 namespace game {
 

@@ -79,6 +79,34 @@ TEST(DoorsInTheHouse, TheKitchenDoorOpensWithTheButtonLetsHimThroughWhileItSwing
   EXPECT_FALSE(door->getComponent<game::OpenCloseDoors>()->DoorOpen);
 }
 
+TEST(DoorsInTheHouse, TheLeverAndTheButtonOpenTheWayIntoTheBackOfTheLibrary) {
+  PlayerHouse h;
+  Doors doors(h);
+  engine::Object* panel = doors.leaf("LibraryParts/SecretDoor/SecretDoorLeaf");
+  ASSERT_NE(panel, nullptr);
+
+  doors.stand({8.3f, 0, 12.0f}, 90, 1.55f, 1.6f);
+  ASSERT_EQ(doors.aimedAt(), "tavelspak");
+  doors.pressTheButton();
+  doors.stand({1.7f, 0, 14.0f}, -90, 1.55f, 1.4f);
+  ASSERT_EQ(doors.aimedAt(), "secretdoorbutton");
+  doors.pressTheButton();
+  h.frames(2);
+  EXPECT_TRUE(panel->getComponent<engine::Animation>()->isPlaying("SecretDoorOpenLittle"));
+  h.frames(120);  // the bookshelf slides clear
+
+  doors.stand({5.0f, 0, 13.0f}, 0);
+  h.tw.touchDown(0, h.stickPoint({0, 0}));
+  h.frames(1);
+  h.tw.touchMove(0, h.stickPoint({0, 1}));
+  h.frames(20);
+  EXPECT_TRUE(panel->getComponent<engine::Animation>()->isPlaying("SecretDoorOpen")) << "walking up opens it";
+  h.frames(160);
+  h.tw.touchUp(0, h.stickPoint({0, 1}));
+  h.frames(5);
+  EXPECT_GT(h.feet().z, 17.0f) << "he is in the back of the library";
+}
+
 struct Openable {
   const char* what;
   const char* leaf;

@@ -314,16 +314,17 @@ def library():
         obj("BokhyllaObstacle", pos=(5.0, 0, 15.7), comps=[obstacle((2.2, 3.0, 0.5), center=(0, 1.5, 0))]),
         animated("Tavelspak", (9.85, 1.6, 12.0), (0.06, 0.5, 0.5), "orange", [swing("Tavelspak", "z", 40, 0.6)],
                  tag="tavelspak"),
-        target("SecretDoorButton", (0.15, 1.4, 18.0), (0.05, 0.15, 0.15), "red", "secretdoorbutton"),
-        # The panel in the wall behind the bookshelf: the button opens it a crack, walking up to it
-        # the rest of the way.
+        # The way into the back of the library: the painting lever moves the bookshelf aside, and
+        # the panel in the wall behind it opens a crack at the button and the rest of the way when
+        # he walks up to it.
+        target("SecretDoorButton", (0.15, 1.4, 14.0), (0.05, 0.15, 0.15), "red", "secretdoorbutton"),
         obj("SecretDoor", pos=(4.0, 0.0, 16.0), children=[
             obj("SecretDoorLeaf", comps=[box_collider(size=(2.0, 3.0, 0.2), center=(1.0, 1.5, 0)),
                                          obstacle((2.0, 3.0, 0.3), center=(1.0, 1.5, 0)),
                                          animation([swing("SecretDoorOpenLittle", "y", -20, 0.6),
                                                     swing("SecretDoorOpen", "y", -95, 1.5, start=-20)])],
                 children=[visual("Model", (1.0, 1.5, 0), (2.0, 3.0, 0.2), "wall")])]),
-        zone("SecretDoorTrigger", (5.0, 1.5, 16.8), (2.0, 3.0, 1.6), active=False),
+        zone("SecretDoorTrigger", (5.0, 1.5, 15.0), (2.0, 3.0, 1.6), active=False),
         obj("SecretDoorSound", active=False, pos=(5.0, 1.5, 16.0), comps=[source("secret_door", auto=True, spatial=True)]),
         # The picture frame and the three sets of places for its four pieces.
         target("Tavla", (0.15, 2.0, 12.5), (0.05, 1.2, 1.6), "wood", "tavelbitar"),

@@ -7,7 +7,10 @@
 #include "engine/core/scene.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
-#include "game/doors/small_doors.h"
+#include "game/doors/car_door.h"
+#include "game/doors/door_slide.h"
+#include "game/doors/open_or_close.h"
+#include "game/doors/secret_door_trigger.h"
 #include "tests/game/doors/door_rig.h"
 #include "tests/support/wire.h"
 
