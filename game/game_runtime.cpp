@@ -2,6 +2,7 @@
 
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
+#include "game/doors/register_doors.h"
 #include "game/interaction/register_interaction.h"
 #include "game/player/register_player.h"
 #include "game/pursuer/register_pursuer.h"
@@ -15,6 +16,7 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registerPursuerComponents(registry);
   registerPlayerComponents(registry);
   registerInteractionComponents(registry);
+  registerDoorComponents(registry);
 }
 
 void installGame(engine::World&) { registerGameComponents(engine::componentRegistry()); }

@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "game/common/scene_access.h"
+#include "game/doors/open_doors.h"
 #include "game/interaction/pick_up.h"
 #include "game/player/camera_follow_example.h"
 #include "game/player/fps_controller_new.h"
@@ -73,7 +74,7 @@ void endDay::resetPlayer(const engine::Ref<engine::Object>& mainCamera) {
     movement->backwardSpeed = 4;
     movement->sidestepSpeed = 5;
   }
-  writeField(*DoorHolder, "openDoors", "playerTaken", false);
+  componentOn<openDoors>(DoorHolder).playerTaken = false;
   if (auto* hand = optionalOn<PickUp>(PickUpHolder)) hand->playerTaken = hand->dropObject = false;
   componentOn<playerCaught>(Player).soundPlaying = false;
 

@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "game/common/scene_access.h"
+#include "game/doors/open_doors.h"
 #include "game/interaction/pick_up.h"
 #include "game/player/camera_follow_example.h"
 #include "game/player/footsteps.h"
@@ -58,7 +59,7 @@ void playerCaught::freeze() {
   setActive(trapButton, false);
   componentOn<engine::Image>(removeBar).setFillAmount(0);
   for (auto* hide : {&trapBar, &bedButton1, &bedButton2, &bedButton3}) setActive(*hide, false);
-  writeField(*dooropener, "openDoors", "playerTaken", true);
+  componentOn<openDoors>(dooropener).playerTaken = true;
   if (auto* hand = optionalOn<PickUp>(seeHolder)) hand->playerTaken = hand->dropObject = true;
 }
 

@@ -1,10 +1,11 @@
 """The door family: one prefab per kind (inner, small, back, prison, cabinet doors, drawers, car
 lids), each with its state tag and the clips the door vocabulary names, and where each door sits."""
 import layout as L
-from kit import animation, box_collider, clip, color, keys, obj, obstacle, rattle, slide, swing, track, visual
+from kit import animation, box_collider, clip, color, keys, obj, obstacle, rattle, rigidbody, slide, swing, track, visual
 
 # kind: leaf name, closed tag, (open, close, locked) clips, leaf size (w, h, t), colour, motion
 # "swing" turns about the leaf's hinge edge (y), "lid" about its top edge (x), "slide" pulls out.
+# At yaw 0 a leaf lies along +x from its hinge (-x for "swing-") and opens towards +z.
 KINDS = {
     "InnerDoor": ("Door", "innerdoorClosed", ("InnerdoorOpen", "InnerdoorClose", "InnerdoorLocked"),
                   (1.4, 3.0, 0.08), "door", "swing"),
@@ -12,7 +13,7 @@ KINDS = {
                   (1.4, 3.0, 0.08), "small_door", "swing"),
     "BackDoor": ("Door", "innerdoorLocked", ("BackDoorOpen", "BackDoorClose", "BackDoorLocked"),
                  (1.4, 3.0, 0.1), "dark_wood", "swing"),
-    "PrisonDoor": ("prisonDoor", "prisondoorlocked", ("prisondoorOpen", "prisondoorClose", "prisondoorLocked"),
+    "PrisonDoor": ("prisonDoor", "Untagged", ("prisondoorOpen", "prisondoorClose", "prisondoorLocked"),
                    (1.4, 3.0, 0.12), "rust", "swing"),
     "Garde1Door": ("Door", "garde1Closed", ("Garde1Open", "Garde1Close", None), (1.0, 2.3, 0.05), "dark_wood", "swing"),
     "KitchenDoor1": ("Door", "kitchenDoor1Closed", ("KitchenDoor1Open", "KitchenDoor1Close", None),
@@ -34,14 +35,51 @@ KINDS = {
     "Motorhuv": ("MotorhuvCar", "motorhuvClosed", ("motorhuvOpen", "motorhuvClose", None), (1.8, 0.08, 1.2), "car", "lid"),
 }
 
+# The door component of each kind and the sounds its fields name. The prison door's component
+# needs the cellar's objects and is put on in wiring_doors.py, as is the attic's self-locking door.
+INNER_SOUNDS = {"doorOpen": "door_open", "doorClose": "door_close", "doorLockedLjud": "door_locked",
+                "doorUnLockedLjud": "door_unlocked"}
+CABINET_SOUND = {"doorLjud": "cabinet_door"}
+DRAWER_SOUNDS = {"LodaUt": "drawer_out", "LodaIn": "drawer_in"}
+LID_SOUNDS = {"doorOpen": "car_lid_open", "doorClose": "car_lid_close"}
+MEMBERS = {
+    "InnerDoor": ("OpenCloseDoors", INNER_SOUNDS),
+    "SmallDoor": ("OpenCloseSmallDoors", {"doorOpen": "door_open", "doorClose": "door_close",
+                                          "doorLockedLjud": "door_locked"}),
+    "BackDoor": ("OpenCloseBackdoor", INNER_SOUNDS),
+    "Garde1Door": ("OpenCloseGarde1", {"doorLjud": "cabinet_open", "doorLjud2": "cabinet_close"}),
+    "KitchenDoor1": ("OpenCloseKitchenDoor1", CABINET_SOUND),
+    "KitchenDoor2": ("OpenCloseKitchenDoor2", CABINET_SOUND),
+    "KylDoor": ("OpenCloseKyl", CABINET_SOUND),
+    "VitrinR": ("openCloseVitrindoorR", CABINET_SOUND),
+    "VitrinL": ("openCloseVitrindoorL", CABINET_SOUND),
+    "VitrinVRL": ("openCloseVitrindoorVRL", CABINET_SOUND),
+    "VitrinVRR": ("openCloseVitrindoorVRR", CABINET_SOUND),
+    "KitchenDrawer": ("OpenCloseLoda1", DRAWER_SOUNDS),
+    "BureauDrawer": ("OpenCloseLoda2", DRAWER_SOUNDS),
+    "Baklucka": ("openCloseBaklucka", LID_SOUNDS),
+    "Motorhuv": ("openCloseMotorhuv", LID_SOUNDS),
+}
+# Kinds the player passes through while they swing (their component's trigger volume), kinds
+# whose leaf is an obstacle (carving while open), and the ones among those whose obstacle is
+# also the door's own, switched off in Practice.
+PASS_THROUGH = {"InnerDoor", "SmallDoor", "BackDoor", "PrisonDoor", "Baklucka", "Motorhuv"}
+OBSTACLE = {"InnerDoor", "SmallDoor", "BackDoor", "PrisonDoor", "Garde1Door", "KitchenDoor1",
+            "KylDoor", "VitrinR", "VitrinL", "VitrinVRL", "VitrinVRR"}
+OWN_OBSTACLE = {"InnerDoor", "SmallDoor"}
+CARVES = OBSTACLE - {"PrisonDoor"}
+# Reaching into a swinging door from either side starts the pass-through.
+TRIGGER_REACH = 0.6
+
 SWING = 95.0
 LENGTH = 1.0
 
 
-def kind_clips(open_, close, locked, motion, size):
+def kind_clips(open_, close, locked, motion, size, start_open=False):
     w, h, t = size
     if motion == "slide":
-        out = [slide(open_, (0, 0, 0), (0, 0, -0.45), 0.5), slide(close, (0, 0, -0.45), (0, 0, 0), 0.5)]
+        # Out of the front, which faces +z like a door's swing.
+        out = [slide(open_, (0, 0, 0), (0, 0, 0.45), 0.5), slide(close, (0, 0, 0.45), (0, 0, 0), 0.5)]
     elif motion == "lid":
         out = [swing(open_, "x", 70, LENGTH), swing(close, "x", 0, LENGTH, start=70)]
     else:
@@ -52,13 +90,20 @@ def kind_clips(open_, close, locked, motion, size):
     return out
 
 
+def door_component(kind, leaf):
+    member, sound_fields = MEMBERS[kind]
+    c = {"type": member, **sound_fields}
+    if kind in CARVES:
+        c["Innerdoor"] = "~/" + leaf
+    if kind in OWN_OBSTACLE:
+        c["obs"] = "~/" + leaf
+    return c
+
+
 def door_prefab(kind):
     leaf, tag, (open_, close, locked), size, col, motion = KINDS[kind]
     w, h, t = size
     clips = kind_clips(open_, close, locked, motion, size)
-    if kind == "BackDoor":
-        # Callers play the inner-door clips on anything with inner-door tags.
-        clips += kind_clips("InnerdoorOpen", "InnerdoorClose", "InnerdoorLocked", motion, size)
     mirrored = motion == "swing-"
     cx = -w / 2 if mirrored else w / 2
     if motion == "lid":  # hinged along its top edge at the origin, lying flat
@@ -72,15 +117,26 @@ def door_prefab(kind):
         collider_size = size
     comps = [box_collider(size=collider_size, center=centre), animation(clips),
              {"type": "AudioSource", "playOnAwake": False, "spatialBlend": 1, "maxDistance": 20}]
-    if kind in ("InnerDoor", "SmallDoor", "BackDoor", "PrisonDoor"):
-        # The leaf stops the pursuer while shut; the door's own logic sets carving while it is open.
+    if kind in PASS_THROUGH:
+        reach = [collider_size[0] + 0.2, collider_size[1], collider_size[2] + 2 * TRIGGER_REACH]
+        if motion == "lid":
+            reach = [collider_size[0] + 0.2, collider_size[1] + 2 * TRIGGER_REACH, collider_size[2] + 0.2]
+        comps.append(box_collider(size=reach, center=centre, trigger=True))
+    if kind in OBSTACLE:
+        # A shut leaf stops the pursuer; the door's component makes it carve while it stands open.
         comps.append(obstacle((w, h, 0.3), center=centre))
+    if kind in MEMBERS:
+        comps.append(door_component(kind, leaf))
     model = visual("Model", centre, collider_size, col)
     knob_x = (-w + 0.15) if mirrored else (w - 0.15)
     children = [model]
     if motion in ("swing", "swing-"):
         children.append(visual("Knob", (knob_x, min(1.1, h * 0.5), 0), (0.1, 0.1, t + 0.08), "yellow", shape="sphere"))
     leaf_obj = obj(leaf, tag=tag, comps=comps, children=children)
+    if kind == "PrisonDoor":
+        # The cell door starts open: it is shut on the player, not before.
+        leaf_obj["rotation"] = [0, -SWING, 0]
+        leaf_obj["components"].insert(1, rigidbody(40, kinematic=True))
     return obj(kind, children=[leaf_obj])
 
 

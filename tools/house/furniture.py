@@ -1,8 +1,8 @@
 """Furniture: the 26 pieces that fall and are tidied back, the fixed furniture of each room with
 its cabinet doors and drawers, and the hiding places (beds and coffins)."""
 from doors import fitted
-from kit import (LAYER_IGNORE_RAYCAST, box_collider, camera, group, marker, obj, renderer, rigidbody, solid,
-                 visual, zone)
+from kit import (LAYER_IGNORE_RAYCAST, animation, box_collider, camera, group, marker, obj, renderer, rigidbody,
+                 solid, swing, visual, zone)
 
 
 def stand(name, floor, size, col, tag=None, shape="box", collider=True):
@@ -107,24 +107,35 @@ def coffin(name, pos, yaw=0):
 
 # ---- fixed furniture of the rooms -----------------------------------------------------------
 
-def cabinet(name, floor, size, col, doors=(), drawers=(), tag=None):
-    """A cabinet body with its doors or drawers fitted on the front (towards -z of the body)."""
-    x, y, z = floor
+# A cabinet's `yaw` says where its front faces: 0 towards +z, 180 towards -z, 90 towards +x,
+# -90 towards -x. Its doors and drawers turn with it, so they open and pull out of the front.
+def cabinet(name, floor, size, col, doors=(), drawers=(), tag=None, yaw=0):
+    """A cabinet body with its doors or drawers fitted on its front, all facing one way (`yaw`)."""
     kids = [stand(name + "Body", floor, size, col, tag=tag)]
-    kids += [fitted(kind, f"{name}{kind}{i}", p) for i, (kind, p) in enumerate(doors, start=1)]
-    kids += [fitted(kind, f"{name}Drawer{i}", p) for i, (kind, p) in enumerate(drawers, start=1)]
+    kids += [fitted(kind, f"{name}{kind}{i}", p, yaw) for i, (kind, p) in enumerate(doors, start=1)]
+    kids += [fitted(kind, f"{name}Drawer{i}", p, yaw) for i, (kind, p) in enumerate(drawers, start=1)]
     return group(name, kids)
+
+
+# The counter's cupboard doors, left to right: the day reset has four places for the first kind
+# and two for the second.
+KITCHEN_DOORS = ["KitchenDoor1", "KitchenDoor2", "KitchenDoor1", "KitchenDoor2", "KitchenDoor1", "KitchenDoor1"]
 
 
 def kitchen():
     counter_z = 0.35
     front = counter_z + 0.36
-    drawers = [("KitchenDrawer", (21.6 + i * 1.3, 0.95, front - 0.2)) for i in range(6)]
-    doors = [("KitchenDoor1" if i % 2 == 0 else "KitchenDoor2", (21.3 + i * 1.3, 0.05, front)) for i in range(6)]
+    # Drawers over the four left-hand cupboards; the two on the right sit under the stove top.
+    drawers = [("KitchenDrawer", (21.6 + i * 1.3, 0.95, front - 0.2)) for i in range(4)]
+    doors = [(kind, (21.3 + i * 1.3, 0.05, front)) for i, kind in enumerate(KITCHEN_DOORS)]
     return group("KitchenFurniture", [
         cabinet("Counter", (25.0, 0.0, counter_z), (8.4, 1.1, 0.7), "white", doors=doors, drawers=drawers),
-        cabinet("Fridge", (29.4, 0.0, 8.0), (0.9, 2.1, 0.9), "white", doors=[("KylDoor", (28.95, 0.05, 7.5))]),
-        solid("Microwave", (28.5, 1.3, 0.35), (0.6, 0.4, 0.45), "metal", tag="microdoor"),
+        cabinet("Fridge", (29.4, 0.0, 8.0), (0.9, 2.1, 0.9), "white", doors=[("KylDoor", (29.85, 0.05, 7.5))], yaw=180),
+        solid("Microwave", (28.5, 1.3, 0.4), (0.6, 0.4, 0.4), "metal"),
+        obj("MicroDoorHinge", pos=(28.2, 1.3, 0.18), children=[
+            obj("MicroDoor", tag="microdoor", comps=[box_collider(size=(0.6, 0.4, 0.04), center=(0.3, 0, 0)),
+                                                     animation([swing("MicroDoorOpen", "y", 100, 0.6)])],
+                children=[visual("Model", (0.3, 0, 0), (0.6, 0.4, 0.04), "black")])]),
         visual("MicroSparks", (28.5, 1.3, 0.05), (0.3, 0.3, 0.05), "yellow", active=False),
         stand("KitchenTable", (25.0, 0.0, 6.0), (2.0, 0.8, 1.2), "wood"),
     ])
@@ -134,26 +145,27 @@ def living_room():
     return group("LivingRoomFurniture", [
         stand("Sofa", (2.0, 0.0, 3.5), (1.0, 0.9, 2.6), "fabric"),
         cabinet("CabinetVR", (5.0, 0.0, 9.6), (1.2, 1.6, 0.5), "dark_wood",
-                doors=[("VitrinVRL", (5.6, 0.1, 9.33)), ("VitrinVRR", (4.4, 0.1, 9.33))]),
+                doors=[("VitrinVRL", (4.4, 0.1, 9.33)), ("VitrinVRR", (5.6, 0.1, 9.33))], yaw=180),
     ])
 
 
 def hall():
     return group("HallFurniture", [
         cabinet("CabinetHall", (10.35, 0.0, 8.5), (0.5, 1.6, 1.2), "dark_wood",
-                doors=[("VitrinR", (10.62, 0.1, 7.9)), ("VitrinL", (10.62, 0.1, 9.1))]),
+                doors=[("VitrinR", (10.62, 0.1, 8.4)), ("VitrinL", (10.62, 0.1, 8.6))], yaw=90),
         stand("HallTable", (12.0, 0.0, 8.8), (1.2, 0.8, 0.6), "wood"),
     ])
 
 
 def bedrooms():
-    bureau = [("BureauDrawer", (1.0, 3.6 + 0.2 + i * 0.3, 7.6)) for i in range(3)]
-    bureau2 = [("BureauDrawer", (21.5, 3.6 + 0.2 + i * 0.3, 7.6)) for i in range(3)]
+    bureau = [("BureauDrawer", (1.0, 3.6 + 0.2 + i * 0.3, 7.9)) for i in range(3)]
+    bureau2 = [("BureauDrawer", (21.5, 3.6 + 0.2 + i * 0.3, 7.9)) for i in range(3)]
     return group("BedroomFurniture", [
         bed(1, (3.0, 3.6, 3.0)), bed(2, (25.0, 3.6, 3.0)), bed(3, (25.0, 3.6, 17.0)),
-        cabinet("Bureau", (1.0, 3.6, 8.0), (0.9, 1.0, 0.6), "wood", drawers=bureau),
-        cabinet("Bureau2", (21.5, 3.6, 8.0), (0.9, 1.0, 0.6), "wood", drawers=bureau2),
-        cabinet("Wardrobe", (28.9, 3.6, 5.0), (1.2, 2.4, 1.4), "dark_wood", doors=[("Garde1Door", (28.3, 3.65, 4.5))]),
+        cabinet("Bureau", (1.0, 3.6, 8.0), (0.9, 1.0, 0.6), "wood", drawers=bureau, yaw=180),
+        cabinet("Bureau2", (21.5, 3.6, 8.0), (0.9, 1.0, 0.6), "wood", drawers=bureau2, yaw=180),
+        cabinet("Wardrobe", (28.9, 3.6, 5.0), (1.2, 2.4, 1.4), "dark_wood", doors=[("Garde1Door", (28.25, 3.65, 4.5))],
+                yaw=-90),
         zone("WardrobeHideZone", (28.9, 4.8, 5.0), (1.0, 2.2, 1.2)),
         stand("Cradle", (8.0, 3.6, 2.0), (0.7, 0.6, 1.0), "white"),
         zone("CradleZone", (8.0, 4.4, 2.0), (0.7, 0.6, 1.0)),

@@ -5,7 +5,7 @@ from furniture import coffin, stand
 from items import placed
 from sounds import source
 from kit import (LAYER_IGNORE_RAYCAST, animation, box_collider, camera, clip, group, keys, light, marker, obj,
-                 obstacle, renderer, rigidbody, slide, solid, sphere_collider, swing, track, visual, zone)
+                 obstacle, rattle, renderer, rigidbody, slide, solid, sphere_collider, swing, track, visual, zone)
 
 
 def animated(name, pos, size, col, clips, tag=None, rot=None, active=None, collider=True, shape="box"):
@@ -105,7 +105,10 @@ def sauna():
                  [slide("BastuBomNer", (19.75, -1.0, 5.0), (19.75, -1.8, 5.0), 0.4),
                   slide("BastuBomUpp", (19.75, -1.8, 5.0), (19.75, -1.0, 5.0), 0.4)], tag="bastubomUppe",
                  rot=(0, 0, 0)),
-        visual("BastuSteam", (27.0, -1.5, 5.0), (3.0, 1.0, 3.0), [0.9, 0.9, 0.9, 0.25], active=False),
+        # Steam only while the heater's switch is on.
+        obj("BastuSteam", pos=(27.0, -2.5, 5.0), rot=(-90, 0, 0),
+            comps=[{"type": "ParticleSystem", "emissionEnabled": False, "rate": 40, "lifetime": 2.0,
+                    "color": [0.9, 0.9, 0.9, 0.25], "size": 0.4, "range": 2.0, "coneAngle": 40}]),
         zone("BastuTrigger", (25.0, -2.6, 5.0), (9.6, 2.0, 9.6)),
         obj("BastuDoorCarv", pos=(20.0, -3.6, 5.0), comps=[obstacle((0.3, 3.0, 1.4), center=(0, 1.5, 0))]),
         visual("NoiceObjectBastu", (19.0, -3.5, 5.0), (0.1, 0.1, 0.1), "black", active=False),
@@ -184,7 +187,7 @@ def attic():
                     box_collider(size=(1.4, 3.0, 0.08), center=(0.7, 1.5, 0)),
                     obstacle((1.4, 3.0, 0.3), center=(0.7, 1.5, 0)),
                     animation([swing("vind2DoorOpen", "y", -95, 1.0), swing("InnerdoorOpen", "y", -95, 1.0),
-                               swing("InnerdoorClose", "y", 0, 1.0, start=-95)])],
+                               swing("InnerdoorClose", "y", 0, 1.0, start=-95), rattle("InnerdoorLocked", "y", 3)])],
                     children=[visual("Model", (0.7, 1.5, 0), (1.4, 3.0, 0.08), "door")])]),
         ]),
         target("KabelVind", (25.0, 8.6, 0.15), (0.04, 1.6, 0.04), "blue", "bluekabelvind"),
@@ -215,8 +218,10 @@ def car():
         obj("BakluckaHinge", pos=(0, 1.22, 1.7), children=[{"name": "BakluckaLid", "prefab": "Baklucka", "rotation": [0, 180, 0]}]),
         obj("CarBumper", pos=(0, 0.45, -2.25), scale=(2.1, 0.3, 0.2),
             comps=[renderer("box", "metal"), box_collider(), rigidbody(5, kinematic=True)]),
-        target("CarDoor", (-1.02, 1.0, 0.2), (0.06, 0.9, 1.3), "car", "brokencardoor"),
-        target("Handskfack", (0.5, 1.1, -0.8), (0.4, 0.15, 0.2), "black", "handskfack"),
+        obj("CarDoor", tag="brokencardoor", pos=(-1.02, 1.0, 0.2), scale=(0.06, 0.9, 1.3),
+            comps=[renderer("box", "car"), box_collider(), rigidbody(15, kinematic=True), {"type": "destroyCarDoor"}]),
+        animated("Handskfack", (0.5, 1.1, -0.8), (0.4, 0.15, 0.2), "black", [swing("handskfackOpen", "x", 60, 0.5)],
+                 tag="handskfack"),
         target("TopplockPlace", (0, 1.25, -1.5), (0.6, 0.06, 0.4), "metal", "topplockPlace"),
         target("TopplocksSkruv", (0.35, 1.26, -1.3), (0.08, 0.08, 0.08), "yellow", "topplocksskruv"),
         target("CarbatteryPlace", (-0.6, 1.25, -1.7), (0.35, 0.06, 0.25), "black", "carbatteryPlace"),
@@ -239,8 +244,11 @@ def car():
 def garage():
     return group("GarageParts", [
         car(),
-        animated("GaragePort", (35.0, 1.5, 0.0), (6.0, 3.0, 0.1), "metal",
-                 [slide("GaragePortOpen", (35.0, 1.5, 0.0), (35.0, 3.2, 0.0), 2.0)], tag="garageport"),
+        # The port slides up; its panel is what the door ray reads, removed once the port is open.
+        obj("GaragePort", pos=(35.0, 1.5, 0.0), comps=[animation([slide("garageportOpen", (35.0, 1.5, 0.0),
+                                                                        (35.0, 3.2, 0.0), 2.0)])],
+            children=[visual("Model", (0, 0, 0), (6.0, 3.0, 0.1), "metal"),
+                      obj("GaragePortPanel", tag="garageport", comps=[box_collider(size=(6.0, 3.0, 0.1))])]),
         target("HanglockGarage", (37.5, 1.2, 0.15), (0.15, 0.2, 0.08), "metal", "hanglockgarage"),
         target("LockMotor", (39.6, 2.9, 0.3), (0.4, 0.3, 0.3), "rust", "lockmotor"),
         group("ScrewPlateOutside", [target(f"ScrewOut{i}", (32.3 + (i % 2) * 0.4, 1.0 + (i // 2) * 0.4, 0.13),
@@ -302,12 +310,22 @@ def yard():
 def library():
     return group("LibraryParts", [
         animated("Bokhylla", (5.0, 1.5, 15.7), (2.2, 3.0, 0.4), "dark_wood",
-                 [slide("BokhyllaOpen", (5.0, 1.5, 15.7), (7.3, 1.5, 15.7), 2.0)]),
+                 [slide("BookShelfMove", (5.0, 1.5, 15.7), (7.3, 1.5, 15.7), 2.0)]),
         obj("BokhyllaObstacle", pos=(5.0, 0, 15.7), comps=[obstacle((2.2, 3.0, 0.5), center=(0, 1.5, 0))]),
-        animated("Tavelspak", (9.85, 1.6, 12.0), (0.06, 0.5, 0.5), "orange", [swing("Spak", "z", 40, 0.6)],
+        animated("Tavelspak", (9.85, 1.6, 12.0), (0.06, 0.5, 0.5), "orange", [swing("Tavelspak", "z", 40, 0.6)],
                  tag="tavelspak"),
-        target("SecretDoorButton", (0.15, 1.4, 18.0), (0.05, 0.15, 0.15), "red", "secretdoorbutton"),
-        zone("SecretDoorTrigger", (5.0, 1.5, 16.8), (2.0, 3.0, 1.6)),
+        # The way into the back of the library: the painting lever moves the bookshelf aside, and
+        # the panel in the wall behind it opens a crack at the button and the rest of the way when
+        # he walks up to it.
+        target("SecretDoorButton", (0.15, 1.4, 14.0), (0.05, 0.15, 0.15), "red", "secretdoorbutton"),
+        obj("SecretDoor", pos=(4.0, 0.0, 16.0), children=[
+            obj("SecretDoorLeaf", comps=[box_collider(size=(2.0, 3.0, 0.2), center=(1.0, 1.5, 0)),
+                                         obstacle((2.0, 3.0, 0.3), center=(1.0, 1.5, 0)),
+                                         animation([swing("SecretDoorOpenLittle", "y", -20, 0.6),
+                                                    swing("SecretDoorOpen", "y", -95, 1.5, start=-20)])],
+                children=[visual("Model", (1.0, 1.5, 0), (2.0, 3.0, 0.2), "wall")])]),
+        zone("SecretDoorTrigger", (5.0, 1.5, 15.0), (2.0, 3.0, 1.6), active=False),
+        obj("SecretDoorSound", active=False, pos=(5.0, 1.5, 16.0), comps=[source("secret_door", auto=True, spatial=True)]),
         # The picture frame and the three sets of places for its four pieces.
         target("Tavla", (0.15, 2.0, 12.5), (0.05, 1.2, 1.6), "wood", "tavelbitar"),
         zone("TavelbitTrigger", (0.8, 2.0, 12.5), (1.2, 1.6, 2.0)),

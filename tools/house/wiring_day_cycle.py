@@ -12,6 +12,7 @@ What the day cycle switches on later starts off here: the titles wait, invisible
 fade; the music starts when its holder is switched on; the extreme creaking floor and the
 picture frame appear only on the levels that have them.
 """
+import furniture
 from kit import group, obj, renderer
 from wiring_player import add, component, find
 
@@ -38,29 +39,34 @@ LAYOUT_SIZES = [7, 5, 6, 7, 7]
 DOOR_ROOM_1 = "Doors/DoorBedroom2/Door"
 DOOR_ROOM_2 = "Doors/DoorBedroom3/Door"
 
-# The door reset's 33 places, in its order, on the leaves of the house's doors and drawers. The
-# house has fewer wardrobe doors and bureau drawers than places: those places repeat a leaf.
+# The door reset's places, in its order, on the leaves of the house's doors and drawers. Each
+# openable of a kind the reset closes is in it once; places the house has nothing for stay unset
+# (door8, door9: wardrobe doors; door10: a third small door; loda9, loda10: bureau drawers).
 INNER = ["Doors/DoorBedroom", "Doors/DoorChildRoom", "Doors/DoorBedroom2", "Doors/DoorBedroom3"]
+MORE_INNER = ["Doors/DoorLivingRoom", "Doors/DoorKitchen", "Doors/DoorLibrary", "Doors/DoorUtility",
+              "Doors/BalconyDoor", "Doors/SaunaDoor"]
 SMALL = ["Doors/GarageDoor", "Doors/GarageYardDoor"]
 WARDROBE = "Furniture/BedroomFurniture/Wardrobe/WardrobeGarde1Door1"
 COUNTER = "Furniture/KitchenFurniture/Counter"
 BUREAUS = [f"Furniture/BedroomFurniture/{b}/{b}Drawer{i}" for b in ("Bureau", "Bureau2") for i in (1, 2, 3)]
+COUNTER_DOORS = {kind: [f"{COUNTER}/Counter{kind}{i}/Door" for i, k in enumerate(furniture.KITCHEN_DOORS, start=1)
+                        if k == kind] for kind in ("KitchenDoor1", "KitchenDoor2")}
 RESET_DOORS = (
     [(f"door{i + 1}", d + "/Door") for i, d in enumerate(INNER)]
-    + [("door5", SMALL[0] + "/Door"), ("door6", SMALL[1] + "/Door")]
-    + [(f"door{i}", WARDROBE + "/Door") for i in (7, 8, 9)]
-    + [("door10", SMALL[0] + "/Door")]
+    + [("door5", SMALL[0] + "/Door"), ("door6", SMALL[1] + "/Door"), ("door7", WARDROBE + "/Door")]
     + [("loda1", COUNTER + "/CounterDrawer1/Loda"), ("loda2", COUNTER + "/CounterDrawer2/Loda")]
-    + [(f"loda{i + 3}", (BUREAUS + BUREAUS)[i] + "/ByroLoda") for i in range(8)]
+    + [(f"loda{i + 3}", b + "/ByroLoda") for i, b in enumerate(BUREAUS)]
     + [("loda11", COUNTER + "/CounterDrawer3/Loda"), ("loda12", COUNTER + "/CounterDrawer4/Loda")]
     + [("kylDoor", "Furniture/KitchenFurniture/Fridge/FridgeKylDoor1/Door")]
-    + [(f"kitchenDoor{i + 1}", f"{COUNTER}/CounterKitchenDoor{n}/Door") for i, n in enumerate((11, 13, 15, 11))]
-    + [("kitchenDoor5", COUNTER + "/CounterKitchenDoor22/Door"), ("kitchenDoor6", COUNTER + "/CounterKitchenDoor24/Door")]
+    + [(f"kitchenDoor{i + 1}", d) for i, d in enumerate(COUNTER_DOORS["KitchenDoor1"])]
+    + [(f"kitchenDoor{i + 5}", d) for i, d in enumerate(COUNTER_DOORS["KitchenDoor2"])]
     + [("vitrinDoor1", "Furniture/LivingRoomFurniture/CabinetVR/CabinetVRVitrinVRL1/Door"),
        ("vitrinDoor2", "Furniture/LivingRoomFurniture/CabinetVR/CabinetVRVitrinVRR2/Door"),
        ("vitrinDoor3", "Furniture/HallFurniture/CabinetHall/CabinetHallVitrinL2/Door"),
        ("vitrinDoor4", "Furniture/HallFurniture/CabinetHall/CabinetHallVitrinR1/Door")]
+    + [(f"door{i + 11}", d + "/Door") for i, d in enumerate(MORE_INNER)]
 )
+assert len({path for _, path in RESET_DOORS}) == len(RESET_DOORS), "each openable is reset once"
 
 # The tidy-up's 26 pieces: template field, home field, the piece (its template and home object).
 FURNITURE = [

@@ -12,6 +12,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/doors/open_doors.h"
 #include "game/interaction/pick_up.h"
 #include "game/player/camera_follow_example.h"
 #include "game/player/footsteps.h"
@@ -160,12 +161,14 @@ void DayRig::buildScreen() {
                           "TavelBitPlace2", "TavelBitPlace3"})
     make(off, nullptr, false);
   for (const char* on : {"DropButtonHolder", "ShootButtonHolder", "RemoteAndSprayButtonParent", "KnarrandeGolv",
-                         "DoorHolder", "Spider", "CameraSeeTrigger", "PrisonDoorTrigger",
+                         "Spider", "CameraSeeTrigger", "PrisonDoorTrigger",
                          "PrisonGallerColliders"})
     make(on);
   // The day end and the capture write the look loop's latches by name; switched off, it only keeps them.
   pickUp = make("PickUpHolder")->addComponent<game::PickUp>();
   pickUp->setEnabled(false);
+  doorControl = make("DoorHolder")->addComponent<game::openDoors>();
+  doorControl->setEnabled(false);
   makeImage("RemoveBar", nullptr, 1, false)->setFillAmount(0.7f);
   makeImage("GameOverTexture", nullptr, 1);
   auto* extra = make("PlayerGetExtraDay")->addComponent<game::MorgaGoneText>();

@@ -23,6 +23,7 @@ class FPSControllerNEW;
 class Footsteps;
 class EnemyEye;
 class PickUp;
+class openDoors;
 class backgroundSound;
 class endDay;
 class furnitureControlls;
@@ -68,6 +69,7 @@ class DayRig {
   game::EnemyAIMorga* morga = nullptr;
   game::EnemyEye* eye = nullptr;
   game::PickUp* pickUp = nullptr;  // on PickUpHolder, switched off
+  game::openDoors* doorControl = nullptr;  // on DoorHolder, switched off
   engine::MeshRenderer* eyeColor = nullptr;
   game::backgroundSound* ambience = nullptr;  // SoundHolder2
   std::array<game::backgroundSound*, 3> sounds{};  // Sound1..Sound3

@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
+#include "game/doors/open_doors.h"
 #include "game/interaction/pick_up.h"
 #include "game/player/camera_follow_example.h"
 #include "game/player/fps_controller_new.h"
@@ -44,6 +45,7 @@ TEST_F(EndDayFixture, FadesToBlackThenPutsEverythingBackAndStartsTheNextDay) {
   rig["Main Camera"]->getComponent<engine::Camera>()->fieldOfView = 30;
   rig.caught->soundPlaying = true;
   rig.pickUp->playerTaken = rig.pickUp->dropObject = true;
+  rig.doorControl->playerTaken = true;
   m.playerGetCaught = m.attackingPlayer = m.huntPlayer = m.playerFallDeath = m.dontHitPlayer = true;
   m.playerInHole = m.spiderIsDead = m.hitByPepper = m.hitByPepperStart = m.morgaPepperReact = true;
   m.MorgaGonnaSmack = m.morgaStandBesideCar = true;
@@ -89,6 +91,7 @@ TEST_F(EndDayFixture, FadesToBlackThenPutsEverythingBackAndStartsTheNextDay) {
   EXPECT_TRUE(rig["Swipe"]->activeSelf());
   EXPECT_FALSE(rig.caught->soundPlaying);
   EXPECT_FALSE(rig.pickUp->playerTaken || rig.pickUp->dropObject) << "the look loop's latches are let go";
+  EXPECT_FALSE(rig.doorControl->playerTaken) << "the door control is back";
   EXPECT_EQ(rig.image("Joystick")->alpha(), 0);
   EXPECT_EQ(rig.image("JoystickRing")->alpha(), 0);
   for (const char* off : {"JoystickParent", "CrouchButtonParent", "OptionButton", "BedButton2", "CoffinButton1",

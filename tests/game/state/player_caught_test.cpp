@@ -3,6 +3,7 @@
 
 #include "engine/anim/animation.h"
 #include "engine/ui/image.h"
+#include "game/doors/open_doors.h"
 #include "game/interaction/pick_up.h"
 #include "game/player/camera_follow_example.h"
 #include "game/player/fps_controller_new.h"
@@ -39,6 +40,7 @@ TEST_F(Fall, FreezesThePlayerAndEndsTheDay) {
   EXPECT_EQ(rig.movement->sidestepSpeed, 0);
   EXPECT_FALSE(rig.look->enabled()) << "found as the player's look component when he got up";
   EXPECT_TRUE(rig.pickUp->playerTaken && rig.pickUp->dropObject) << "the look loop drops what he holds";
+  EXPECT_TRUE(rig.doorControl->playerTaken) << "the door control is off";
   EXPECT_EQ(rig.clips("Main Camera")->lastPlayed(), "PlayerDie");
   EXPECT_EQ(rig.clips("Main Camera")->speed("PlayerDie"), 1);
   EXPECT_FALSE(rig.restart->playerFallDead) << "she is not knocked out";
