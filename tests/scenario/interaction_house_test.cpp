@@ -20,7 +20,7 @@ namespace {
 using player_scenario::PlayerHouse;
 using engine::vec3;
 
-constexpr const char* kHand = "Player/CameraShakeAnim/Main Camera/HandHolder";
+constexpr const char* kHand = "HandHolder";
 
 struct House : PlayerHouse {
   game::PickUp* pick = nullptr;

@@ -35,6 +35,7 @@ def house_scene():
     objects = [
         actors.game_controller(),
         actors.player(),
+        actors.hand_holder(),
         actors.player_in_bed(),
         actors.pursuer(),
         actors.waypoints(),

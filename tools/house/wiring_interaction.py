@@ -2,7 +2,7 @@
 
     wire(scenes) -> scenes   adds the components in place (called once from generate.py)
 
-PickUp sits on the hand holder: it casts the look ray from "SeeRay", shows the hand button and
+PickUp sits on the hand holder, a root object that follows the view: it casts the look ray from "SeeRay", shows the hand button and
 the aim ring, reads the hand models under the holder, and puts items down as copies of their
 templates at the drop points in front of the camera. The hand, drop and place buttons only set
 PickUp's latches. The day end and the capture write PickUp's latches on the hand holder.
@@ -12,7 +12,7 @@ import items
 from wiring_player import add, component, find
 
 CAMERA = "Player/CameraShakeAnim/Main Camera"
-HAND = CAMERA + "/HandHolder"
+HAND = "HandHolder"  # at the scene root, following the view: the loop must outlive the player's switch-offs
 CONTROLS = "Canvas/Controls"
 PLANK_FLOOR = "CreakingFloors/KnarrandeGolv"
 
@@ -60,6 +60,7 @@ def pick_up():
 def wire_house(scene):
     objects = scene["objects"]
     hand = find(objects, HAND)
+    add(hand, "handObjectMoves", goFollow=CAMERA)
     add(hand, "AudioSource", playOnAwake=False)
     add(hand, "PickUp", **pick_up())
     # The hand models draw after the house, so a wall close by never cuts through them.
