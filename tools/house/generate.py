@@ -47,6 +47,7 @@ def house_scene():
         *mechanisms.mechanisms(),
         items.item_layouts(),
         items.fixed_items(),
+        items.random_places(),
         hud.hud(),
         hud.event_system(),
     ]
