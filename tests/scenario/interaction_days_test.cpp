@@ -3,107 +3,18 @@
 // down again with the drop button. The day ends come as a capture starts them.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <map>
-#include <stdexcept>
 #include <string>
 
 #include "engine/core/scene.h"
-#include "game/interaction/look_dispatch.h"
 #include "game/interaction/pick_up.h"
-#include "game/player/camera_follow_example.h"
-#include "game/pursuer/enemy_ai_morga.h"
 #include "game/state/end_day.h"
 #include "game/state/start_new_day.h"
-#include "tests/scenario/player_house.h"
+#include "tests/scenario/look_house.h"
 
 namespace {
 
 using engine::vec3;
-using player_scenario::PlayerHouse;
-
-struct House : PlayerHouse {
-  game::PickUp* pick = nullptr;
-  engine::Object* seeRay = nullptr;
-  std::map<std::string, bool> held;  // look keys down
-
-  House() {
-    engine::Object* hand = tw.scene().findPath("HandHolder");
-    pick = hand ? hand->getComponent<game::PickUp>() : nullptr;
-    seeRay = tw.scene().findPath("Player/CameraShakeAnim/Main Camera/SeeRay");
-    if (!pick || !seeRay) throw std::runtime_error("the house has no PickUp on a root HandHolder");
-  }
-
-  void hold(const std::string& key, bool down) {
-    if (held[key] == down) return;
-    held[key] = down;
-    tw.key(key, down);
-  }
-
-  // Turns the view with the arrow keys until it points at `target`, as a player would, then lets
-  // the loop make a pass or two. True once the loop calls the target's handler.
-  bool aimAt(engine::Object& target) {
-    constexpr float kClose = 1.0f;  // degrees; a key moves the view 1.5 (turn) or 0.75 (tilt) a frame
-    const std::string handler(game::lookEntryFor(target.tag()).handler);
-    for (int frame = 0; frame < 60 * 20; ++frame) {
-      const vec3 to = target.transform().position() - seeRay->transform().position();
-      const float yawError = engine::wrapAngle(glm::degrees(std::atan2(to.x, to.z)) - yaw());
-      const float pitchError = glm::degrees(std::atan2(to.y, std::hypot(to.x, to.z))) - look->rotationx;
-      hold("Right", yawError > kClose);
-      hold("Left", yawError < -kClose);
-      hold("Up", pitchError > kClose);
-      hold("Down", pitchError < -kClose);
-      frames(1);
-      if (std::abs(yawError) <= kClose && std::abs(pitchError) <= kClose) break;
-    }
-    for (const char* key : {"Right", "Left", "Up", "Down"}) hold(key, false);
-    frames(7);
-    return pick->lastHandler() == handler;
-  }
-
-  // Walks with the joystick to (x, z), steering with the look keys. True once he stands there.
-  bool walkTo(float x, float z) {
-    constexpr float kArrived = 0.25f;
-    bool stickDown = false;
-    for (int frame = 0; frame < 60 * 20; ++frame) {
-      const vec3 at = feet();
-      const float dx = x - at.x, dz = z - at.z;
-      if (std::hypot(dx, dz) < kArrived) break;
-      const float yawError = engine::wrapAngle(glm::degrees(std::atan2(dx, dz)) - yaw());
-      hold("Right", yawError > 2.0f);
-      hold("Left", yawError < -2.0f);
-      const bool go = std::abs(yawError) < 15.0f;
-      if (go != stickDown) {
-        if (go) {
-          tw.touchDown(0, stickPoint({0, 0}));
-          frames(1);
-          tw.touchMove(0, stickPoint({0, 0.5f}));
-        } else {
-          tw.touchUp(0, stickPoint({0, 0.5f}));
-        }
-        stickDown = go;
-      }
-      frames(1);
-    }
-    if (stickDown) tw.touchUp(0, stickPoint({0, 0.5f}));
-    hold("Right", false);
-    hold("Left", false);
-    frames(30);
-    return std::hypot(x - feet().x, z - feet().z) < 2 * kArrived;
-  }
-
-  // A day end started directly, as the capture starts it, and the next morning up to the hand-over.
-  void nextDay() {
-    auto* end = tw.scene().findPath("GameController")->getComponent<game::endDay>();
-    end->startSequence(end->EndDay());
-    tw.run(7.0);
-    engine::Object* stick = tw.scene().findPath("Canvas/Controls/JoystickParent");
-    for (int i = 0; i < 60 * 40 && !(player->activeInHierarchy() && stick->activeInHierarchy()); ++i) frames(1);
-    // She stays out of the way, as on the first morning.
-    tw.scene().findPath("MorgaParent")->getComponent<game::EnemyAIMorga>()->setEnabled(false);
-    frames(2);
-  }
-};
+using House = look_scenario::LookHouse;
 
 // In the bedroom, past the foot of the bed, with a clear view of the note on the floor.
 constexpr vec3 kBesideTheNote{4.6f, 3.6f, 0.9f};

@@ -9,6 +9,7 @@ PickUp's latches. The day end and the capture write PickUp's latches on the hand
 """
 import hud
 import items
+from kit import obj, renderer, ui_text
 from wiring_player import add, component, find
 
 CAMERA = "Player/CameraShakeAnim/Main Camera"
@@ -33,8 +34,8 @@ def pick_up():
         "pickUpButton": CONTROLS + "/PickUpButton", "mittenRing": CONTROLS + "/MittenRing",
         "dropObjectButton": CONTROLS + "/DropButton", "placeObjectButton": CONTROLS + "/PlacePlankButton",
         "dropPoint": CAMERA + "/DropPoint", "dropPointPlanka": CAMERA + "/DropPointPlanka",
-        # The ghost plank itself comes with the plank hole's own mechanism.
         "plankaHole": PLANK_FLOOR + "/PlankaHole", "highlightedPlankaTrigger": PLANK_FLOOR + "/PlacePlankTrigger",
+        "highlightedPlanka": PLANK_FLOOR + "/HighlightedPlanka",
         "arrowArmborst": HAND + "/arrowArmborst", "Armborstladdad": HAND + "/Armborstladdad",
         "ArmborstOladdad": HAND + "/ArmborstOladdad", "arrowButton": CONTROLS + "/ShootArrowButton",
         "shootArrowRay": CAMERA + "/ShootArrowRay", "newArrow": items.template_name("arrow", None),
@@ -57,6 +58,21 @@ def pick_up():
     return fields
 
 
+def plank_hole(objects):
+    """The zone over the breaking floor's hole offers the place button while the plank is held, and
+    shows a ghost plank where it will lie; its one-time hint joins the HUD's messages."""
+    floor = find(objects, PLANK_FLOOR)
+    hole = find(objects, PLANK_FLOOR + "/PlankaHole")
+    x, y, z = hole["position"]
+    floor["children"].append(obj("HighlightedPlanka", active=False, pos=(x, y + 0.04, z), scale=(2.0, 0.04, 0.3),
+                                 comps=[renderer("box", [0.85, 0.7, 0.4, 0.4])]))
+    find(objects, "Canvas/Messages")["children"].append(
+        ui_text("PlankHoleText", (0.5, 0.5), (0, 200), (900, 60), "A plank could bridge the hole", font=30, active=False))
+    add(find(objects, PLANK_FLOOR + "/PlacePlankTrigger"), "placePlanka", holdingPlanka=HAND,
+        highlightPlanka=PLANK_FLOOR + "/HighlightedPlanka", PlaceButton=CONTROLS + "/PlacePlankButton",
+        text="Canvas/Messages/PlankHoleText")
+
+
 def wire_house(scene):
     objects = scene["objects"]
     hand = find(objects, HAND)
@@ -72,6 +88,7 @@ def wire_house(scene):
     for kind, button in BUTTONS:
         path = CONTROLS + "/" + button
         add(find(objects, path), kind, handHolder=HAND, btn1=path)
+    plank_hole(objects)
     # The day end and the capture reach PickUp's latches where it sits.
     component(find(objects, "GameController"), "endDay")["PickUpHolder"] = HAND
     component(find(objects, "Player"), "playerCaught")["seeHolder"] = HAND
