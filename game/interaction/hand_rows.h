@@ -31,6 +31,7 @@ struct HandRow {
   bool clearsLatches = false;          // pickUp and dropObject are cleared and the ring hidden
   bool keepsPressWithItem = false;     // with the item in hand the press waits for the item's own button
   HandEffect whenMissing = nullptr;    // besides the hint (a locked sound, a clip)
+  HandEffect everyPass = nullptr;      // a target with a frame of its own: called on every pass instead
   std::size_t item = 0;                // an item row: its row in kHeldItems
   int label = -1;                      // an item row: its name text in kNameTexts, -1 for none
 

@@ -140,6 +140,7 @@ class PickUp final : public engine::Component {
 
   // Targets' effects that break the row's shape (the rows of targetRow).
   void switchNotFound(const HandRow& row, const engine::RaycastHit& hit);
+  void prisonDoorLocked(const HandRow& row, const engine::RaycastHit& hit);
   void show(const engine::Ref<engine::Object>& o, bool on) { o->setActive(on); }
 
   engine::SequenceHandle loop_;

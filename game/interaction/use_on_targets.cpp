@@ -15,12 +15,15 @@ const HandRow* PickUp::targetRow(std::string_view tag) {
       {.tag = "lockmotor", .effect = &PickUp::switchNotFound},
       // The remote works the lock through its own button; the hand only says when it is missing.
       {.tag = "remoteLock", .needs = {"remote"}, .hint = "NeedRemoteControlText", .keepsPressWithItem = true},
+      // The locked prison door offers no hand at all and swallows a press.
+      {.tag = "prisondoorlocked", .everyPass = &PickUp::prisonDoorLocked},
   };
   auto row = std::find_if(std::begin(rows), std::end(rows), [&](const HandRow& r) { return r.tag == tag; });
   return row == std::end(rows) ? nullptr : &*row;
 }
 
 void PickUp::applyHandRow(const HandRow& row, const engine::RaycastHit& hit) {
+  if (row.everyPass) return (this->*row.everyPass)(row, hit);
   show(pickUpButton, true);
   show(mittenRing, true);
   if (row.label >= 0) show(nameTexts[static_cast<std::size_t>(row.label)], true);
@@ -51,5 +54,10 @@ void PickUp::applyHandRow(const HandRow& row, const engine::RaycastHit& hit) {
 }
 
 void PickUp::switchNotFound(const HandRow&, const engine::RaycastHit&) { showHint("NeedFindSwitchText"); }
+
+void PickUp::prisonDoorLocked(const HandRow&, const engine::RaycastHit&) {
+  show(mittenRing, false);
+  pickUp = false;
+}
 
 }  // namespace game

@@ -154,6 +154,19 @@ TEST(TargetRows, TheRemotesLockWantsTheRemoteAndLeavesItsPressToTheRemote) {
   EXPECT_FALSE(rig.hintText("NeedRemoteControlText")->activeSelf());
 }
 
+TEST(TargetRows, TheLockedPrisonDoorOffersNoHandAndSwallowsAPress) {
+  LookRig rig;
+  rig.ahead("PrisonDoor", "prisondoorlocked", 2.0f);
+  rig.mittenRing->setActive(true);
+  rig.pickUpButton->setActive(false);
+  rig.pick->pickUp = true;
+  rig.passes(1);
+  EXPECT_FALSE(rig.pick->pickUp);
+  EXPECT_FALSE(rig.mittenRing->activeSelf());
+  EXPECT_FALSE(rig.pickUpButton->activeSelf());
+  for (const char* hint : game::kHintTexts) EXPECT_FALSE(rig.hintText(hint)->activeSelf()) << hint;
+}
+
 // The hint clock gains one frame time per pass while passes come three frames apart, so a hint
 // lasts about three times its 3 s of play at any steady frame rate.
 class HintPace : public ::testing::TestWithParam<float> {};
