@@ -89,7 +89,6 @@ struct LaterReference {
   const char* reason;
 };
 constexpr LaterReference kLaterReferences[] = {
-    {"PickUp", "highlightedPlanka", "the ghost plank shown where a plank can go comes with the plank hole"},
     {"CountBooks", "allaBooksSkylt", "the all-books sign and its TextInactivate come with the library"},
 };
 

@@ -1,6 +1,7 @@
 #include "game/interaction/look_buttons.h"
 
 #include "engine/core/fields.h"
+#include "engine/input/input_system.h"
 #include "engine/ui/button.h"
 #include "game/common/scene_access.h"
 #include "game/interaction/pick_up.h"
@@ -14,6 +15,13 @@ void LatchButton<Latch>::start() {
   btn1->addClickListener([self, this] {
     if (self) TaskOnClick();
   });
+}
+
+template <bool PickUp::*Latch>
+void LatchButton<Latch>::update() {
+  const std::string_view key = actionKey();
+  if (key.empty() || !btn1->object().activeInHierarchy()) return;
+  if (const engine::InputSystem* input = engine::inputOf(world()); input && input->keyPressed(key)) TaskOnClick();
 }
 
 template <bool PickUp::*Latch>

@@ -1,6 +1,9 @@
 #pragma once
 // The hand, drop and place-plank buttons. A click only raises its latch on PickUp; the look
-// loop's next pass acts on it.
+// loop's next pass acts on it. On a keyboard the button's action key does what a click does,
+// while the button is shown.
+#include <string_view>
+
 #include "engine/core/component.h"
 
 namespace engine {
@@ -20,8 +23,13 @@ class LatchButton : public engine::Component {
   engine::Ref<engine::Button> btn1;
 
   void start() override;
+  void update() override;
   void TaskOnClick();
   void fields(engine::Fields& f) override;
+
+ protected:
+  // The key action that clicks the button ("hand", "drop"); empty for none.
+  virtual std::string_view actionKey() const { return {}; }
 };
 
 }  // namespace game

@@ -9,9 +9,9 @@
 namespace game {
 
 enum class LookKind {
-  PickUpItem,  // an item the hand takes (`item` is its row in kHeldItems)
+  PickUpItem,  // an item the hand takes (`item` is its row in kHeldItems; PickUp::itemRow)
   LoadWeapon,  // the arrow and the shell: loaded straight into a weapon
-  Target,      // a lock, machine or place that uses the held item or acts by hand
+  Target,      // a lock, machine or place that uses the held item or acts by hand (PickUp::targetRow)
   Clear,       // hides the look feedback and keeps a pending press
   SmallDoor,   // hides only the hand button and the remote's label
 };

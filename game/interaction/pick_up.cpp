@@ -67,13 +67,16 @@ void PickUp::dispatch(const engine::RaycastHit& hit) {
   const LookEntry& entry = lookEntryFor(hit.object ? hit.object->tag() : std::string());
   lastHandler_ = entry.handler;
   switch (entry.kind) {
-    case LookKind::PickUpItem: pickUpItem(entry.item, hit); break;
+    case LookKind::PickUpItem: applyHandRow(itemRow(entry.item), hit); break;
+    case LookKind::Target:
+      // Targets come row by row; one without its row yet changes nothing when looked at.
+      if (const HandRow* row = targetRow(entry.tag)) applyHandRow(*row, hit);
+      break;
     case LookKind::Clear: clearLookFeedback(); break;
     case LookKind::SmallDoor: smallDoorFeedback(); break;
-    // Loading a weapon and using an item on its target belong to those mechanisms, which this
-    // build does not have yet: looking at them changes nothing.
-    case LookKind::LoadWeapon:
-    case LookKind::Target: break;
+    // Loading the crossbow and the shotgun belongs to the weapons, which this build does not
+    // have yet: looking at the arrow or a shell changes nothing.
+    case LookKind::LoadWeapon: break;
   }
 }
 

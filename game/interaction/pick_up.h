@@ -9,6 +9,7 @@
 #include "engine/core/assets.h"
 #include "engine/core/component.h"
 #include "engine/core/template.h"
+#include "game/interaction/hand_rows.h"
 #include "game/interaction/held_items.h"
 
 namespace engine {
@@ -82,21 +83,64 @@ class PickUp final : public engine::Component {
   // The usual way a handler reports what is missing: the hint `name` alone, its clock from 0.
   void showHint(std::string_view name);
 
+  // The hand button's frame around a row's effect (see hand_rows.h).
+  void applyHandRow(const HandRow& row, const engine::RaycastHit& hit);
+  // The row of a held item, taking the looked-at object as its effect.
+  static const HandRow& itemRow(std::size_t item);
+  // The row of a target tag, or nullptr while that target is still to come.
+  static const HandRow* targetRow(std::string_view tag);
+
   // The have flag of the hand model `model` ("battery", "hammare"...); throws on an unknown one.
   bool& have(std::string_view model);
   // The handler the last pass called ("Rayhammer", "RayOther", "OtherDo1"...).
   std::string_view lastHandler() const { return lastHandler_; }
 
  private:
+  // Where a put-down copy appears, and whether the drop button (not a swap) put it there.
+  struct PutDownAt {
+    engine::vec3 at;
+    engine::quat turn;
+    bool isDrop;
+  };
+  // The extra steps of one held item; an item without a row has none.
+  struct ItemHooks {
+    std::string_view model;
+    void (PickUp::*inHand)() = nullptr;                  // once its model shows, before its flag
+    void (PickUp::*held)() = nullptr;                    // once its flag is set
+    void (PickUp::*putDown)(const PutDownAt&) = nullptr;  // once its copy is made
+    bool swapsShotgunParts = true;                       // the shotgun's pick-up leaves a held part alone
+  };
+  static const ItemHooks& hooksOf(std::size_t item);
+
   void clearLookFeedback();
   void smallDoorFeedback();
-  void pickUpItem(std::size_t item, const engine::RaycastHit& hit);
-  void pickUpExtras(std::size_t item);
-  void afterFlagExtras(std::size_t item);
+  void takeItem(const HandRow& row, const engine::RaycastHit& hit);
   // Puts a held item down at `point`: a copy of its template, then its put-down extras.
   void putDown(std::size_t item, engine::Object& point, bool isDrop);
   void placePlank();
   void playPickUpSound(PickUpSound sound);
+
+  // Items' extra steps (the rows of hooksOf).
+  void crossbowUnloaded();
+  void plankSwapped();
+  void shotgunInHand();
+  void sprayInHand();
+  void melonHint();
+  void teddyHeld();
+  void carKeyHeld();
+  void sprayButtonUp();
+  void remoteButtonUp();
+  void crossbowDown(const PutDownAt& where);
+  void plankDown(const PutDownAt& where);
+  void teddyDown(const PutDownAt& where);
+  void shotgunDown(const PutDownAt& where);
+  void carKeyDown(const PutDownAt& where);
+  void sprayDown(const PutDownAt& where);
+  void remoteDown(const PutDownAt& where);
+
+  // Targets' effects that break the row's shape (the rows of targetRow).
+  void switchNotFound(const HandRow& row, const engine::RaycastHit& hit);
+  void prisonDoorLocked(const HandRow& row, const engine::RaycastHit& hit);
   void show(const engine::Ref<engine::Object>& o, bool on) { o->setActive(on); }
 
   engine::SequenceHandle loop_;

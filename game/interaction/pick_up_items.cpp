@@ -1,5 +1,7 @@
-// Picking items up, swapping them and putting them down.
+// Picking items up, swapping them and putting them down. Every item shares one frame; the few
+// with extra steps name them in one row each of hooksOf's table.
 #include <string>
+#include <vector>
 
 #include "engine/anim/animation.h"
 #include "engine/audio/audio_source.h"
@@ -12,15 +14,6 @@
 namespace game {
 
 namespace {
-const std::size_t kPlank = *heldItemIndex("planka");
-const std::size_t kCrossbow = *heldItemIndex("armborst");
-const std::size_t kShotgun = *heldItemIndex("oldShotgun");
-const std::size_t kMelon = *heldItemIndex("melon");
-const std::size_t kTeddy = *heldItemIndex("teddy");
-const std::size_t kCarKey = *heldItemIndex("carKey");
-const std::size_t kSpray = *heldItemIndex("pepperspray");
-const std::size_t kRemote = *heldItemIndex("remote");
-
 bool isShotgunPart(std::size_t i) {
   std::string_view m = kHeldItems[i].model;
   return m == "gunDel1" || m == "gunDel2" || m == "gunDel3";
@@ -31,80 +24,64 @@ void playClip(const engine::Ref<engine::Object>& holder, std::string_view clip) 
 }
 }  // namespace
 
-void PickUp::pickUpItem(std::size_t item, const engine::RaycastHit& hit) {
-  const HeldItemKind& kind = kHeldItems[item];
-  const engine::Ref<engine::Object>* label = kind.nameText ? &nameTexts[*nameTextIndex(kind.nameText)] : nullptr;
-  show(pickUpButton, true);
-  show(mittenRing, true);
-  if (label) show(*label, true);
-  if (!pickUp) return;
+const PickUp::ItemHooks& PickUp::hooksOf(std::size_t item) {
+  static const std::array<ItemHooks, kHeldItems.size()> hooks = [] {
+    const ItemHooks specials[] = {
+        {"armborst", &PickUp::crossbowUnloaded, nullptr, &PickUp::crossbowDown},
+        {"planka", &PickUp::plankSwapped, nullptr, &PickUp::plankDown},
+        {"melon", nullptr, &PickUp::melonHint, nullptr},
+        {"teddy", nullptr, &PickUp::teddyHeld, &PickUp::teddyDown},
+        {"oldShotgun", &PickUp::shotgunInHand, nullptr, &PickUp::shotgunDown, false},
+        {"carKey", nullptr, &PickUp::carKeyHeld, &PickUp::carKeyDown},
+        {"pepperspray", &PickUp::sprayInHand, &PickUp::sprayButtonUp, &PickUp::sprayDown},
+        {"remote", nullptr, &PickUp::remoteButtonUp, &PickUp::remoteDown},
+    };
+    std::array<ItemHooks, kHeldItems.size()> all{};
+    for (std::size_t i = 0; i < all.size(); ++i) all[i].model = kHeldItems[i].model;
+    for (const ItemHooks& h : specials) {
+      auto i = heldItemIndex(h.model);
+      if (!i) throw std::logic_error("item hooks for an unknown hand model " + std::string(h.model));
+      all[*i] = h;
+    }
+    return all;
+  }();
+  return hooks[item];
+}
 
-  pickUp = false;
+const HandRow& PickUp::itemRow(std::size_t item) {
+  static const std::vector<HandRow> rows = [] {
+    std::vector<HandRow> v;
+    for (std::size_t i = 0; i < kHeldItems.size(); ++i) {
+      const HeldItemKind& kind = kHeldItems[i];
+      HandRow row{.tag = kind.tag, .effect = &PickUp::takeItem, .item = i};
+      if (kind.nameText) row.label = static_cast<int>(*nameTextIndex(kind.nameText));
+      v.push_back(row);
+    }
+    return v;
+  }();
+  return rows.at(item);
+}
+
+// The effect of an item row: steps 4 to 9 of a pick-up (the frame has done 1 to 3).
+void PickUp::takeItem(const HandRow& row, const engine::RaycastHit& hit) {
+  const std::size_t item = row.item;
+  const ItemHooks& hooks = hooksOf(item);
   destroy(hit.object);
   show(items[item].model, true);
-  pickUpExtras(item);
+  if (hooks.inHand) (this->*hooks.inHand)();
   items[item].have = true;
-  afterFlagExtras(item);
+  if (hooks.held) (this->*hooks.held)();
   show(dropObjectButton, true);
   show(mittenRing, false);
-  if (label) show(*label, false);
-  playPickUpSound(kind.sound);
+  if (row.label >= 0) show(nameTexts[static_cast<std::size_t>(row.label)], false);
+  playPickUpSound(kHeldItems[item].sound);
 
   // One item in the hand: whatever was held before goes down in front of the player.
   for (std::size_t other = 0; other < items.size(); ++other) {
     if (other == item || !items[other].have) continue;
-    if (item == kShotgun && isShotgunPart(other)) continue;
+    if (!hooks.swapsShotgunParts && isShotgunPart(other)) continue;
     putDown(other, *dropPoint, false);
     break;
-  }
-}
-
-void PickUp::pickUpExtras(std::size_t item) {
-  if (item == kCrossbow) {
-    // A crossbow picked up is always unloaded.
-    show(arrowButton, false);
-    show(arrowArmborst, false);
-    show(Armborstladdad, false);
-    show(ArmborstOladdad, true);
-  } else if (item == kPlank) {
-    // A second plank: the one in the hand goes down, the new one takes its place.
-    if (items[kPlank].have) instantiate(items[kPlank].put, dropPoint->transform().position(), dropPoint->transform().rotation());
-  } else if (item == kShotgun) {
-    if (oldShotgunLoaded) {
-      show(ammo, true);
-      playClip(oldShotgunAnim, "Load");
-      show(shootButton, true);
-      show(shootRay, true);
-      if (auto* sounds = optionalOn<soundEffects>(soundHolder)) sounds->loadedPickup();
-    } else {
-      playClip(oldShotgunAnim, "OpenEmpty");
-      show(shootButton, false);
-      show(shootRay, false);
-      show(ammo, false);
-      if (auto* sounds = optionalOn<soundEffects>(soundHolder)) sounds->emptyShotgun();
-    }
-  } else if (item == kSpray) {
-    writeField(*sprayButton, "sprayPepper", "sprayTime", false);
-    show(sprayParticle, false);
-  }
-}
-
-void PickUp::afterFlagExtras(std::size_t item) {
-  if (item == kMelon) {
-    textTimer = 0;
-    if (!haveSeenMelonText) {
-      haveSeenMelonText = true;
-      show(hintTexts[*hintTextIndex("somethingInsideMelonText")], true);
-      textTimerOnOff = true;
-    }
-  } else if (item == kTeddy) {
-    componentOn<EnemyAIMorga>(Morga).playerHaveTeddy = true;
-  } else if (item == kCarKey) {
-    writeField(*gameController, "checkTheCar", "playerHaveCarKey", true);
-  } else if (item == kSpray) {
-    show(sprayButton, true);
-  } else if (item == kRemote) {
-    show(useRemoteButton, true);
   }
 }
 
@@ -112,57 +89,114 @@ void PickUp::putDown(std::size_t item, engine::Object& point, bool isDrop) {
   Held& held = items[item];
   show(held.model, false);
   held.have = false;
-  const engine::vec3 at = point.transform().position();
-  const engine::quat turn = point.transform().rotation();
-  if (item == kCrossbow) {
-    show(arrowButton, false);
-    show(shootArrowRay, false);
-  }
-  instantiate(held.put, at, turn);
-  if (item == kCrossbow && armborstArrowOK) {
-    // A loaded crossbow goes down with its arrow beside it.
-    instantiate(newArrow, at, turn);
-    haveArrow = armborstArrowOK = false;
-  } else if (item == kPlank) {
-    placeObject = false;
-    show(placeObjectButton, false);
-  } else if (item == kTeddy) {
-    componentOn<EnemyAIMorga>(Morga).playerHaveTeddy = false;
-  } else if (item == kShotgun) {
-    // The shotgun keeps its shell: it comes back as loaded as it went down.
-    show(shootButton, false);
-    show(shootRay, false);
-  } else if (item == kCarKey) {
-    writeField(*gameController, "checkTheCar", "playerHaveCarKey", false);
-  } else if (item == kSpray) {
-    show(sprayButton, false);
-    if (isDrop) show(SpraysoundHolder, false);
-  } else if (item == kRemote) {
-    show(useRemoteButton, false);
-  }
+  const PutDownAt where{point.transform().position(), point.transform().rotation(), isDrop};
+  instantiate(held.put, where.at, where.turn);
+  if (auto extras = hooksOf(item).putDown) (this->*extras)(where);
 }
 
 void PickUp::OtherDo3() {
   // A drop with nothing in the hand leaves the request pending (a capture's drop waits for the day).
+  static const std::size_t plank = *heldItemIndex("planka");
   for (std::size_t item = 0; item < items.size(); ++item) {
     if (!items[item].have) continue;
     pickUp = dropObject = false;
-    putDown(item, item == kPlank ? *dropPointPlanka : *dropPoint, true);
+    putDown(item, item == plank ? *dropPointPlanka : *dropPoint, true);
     show(dropObjectButton, false);
     show(mittenRing, false);
   }
 }
 
 void PickUp::playPickUpSound(PickUpSound sound) {
+  static constexpr engine::SoundName PickUp::*kClips[] = {&PickUp::plockaUppObject, &PickUp::plockaUppNyckel,
+                                                          &PickUp::plockaUppCrossbow, &PickUp::pickUpTeddy,
+                                                          &PickUp::pickUpGascan};
+  static_assert(std::size(kClips) == static_cast<std::size_t>(PickUpSound::Gascan) + 1, "a pick-up sound without a clip");
   auto* source = getComponent<engine::AudioSource>();
   if (!source) throw engine::MissingReference("PickUp has no audio source on " + name());
-  switch (sound) {
-    case PickUpSound::Object: source->playOneShot(plockaUppObject); break;
-    case PickUpSound::Key: source->playOneShot(plockaUppNyckel); break;
-    case PickUpSound::Crossbow: source->playOneShot(plockaUppCrossbow); break;
-    case PickUpSound::Teddy: source->playOneShot(pickUpTeddy); break;
-    case PickUpSound::Gascan: source->playOneShot(pickUpGascan); break;
+  source->playOneShot(this->*kClips[static_cast<std::size_t>(sound)]);
+}
+
+// ---- the items' extra steps ---------------------------------------------------------------------
+
+void PickUp::crossbowUnloaded() {
+  // A crossbow picked up is always unloaded.
+  show(arrowButton, false);
+  show(arrowArmborst, false);
+  show(Armborstladdad, false);
+  show(ArmborstOladdad, true);
+}
+
+void PickUp::plankSwapped() {
+  // A second plank: the one in the hand goes down, the new one takes its place.
+  static const std::size_t plank = *heldItemIndex("planka");
+  if (items[plank].have) instantiate(items[plank].put, dropPoint->transform().position(), dropPoint->transform().rotation());
+}
+
+void PickUp::shotgunInHand() {
+  if (oldShotgunLoaded) {
+    show(ammo, true);
+    playClip(oldShotgunAnim, "Load");
+    show(shootButton, true);
+    show(shootRay, true);
+    if (auto* sounds = optionalOn<soundEffects>(soundHolder)) sounds->loadedPickup();
+  } else {
+    playClip(oldShotgunAnim, "OpenEmpty");
+    show(shootButton, false);
+    show(shootRay, false);
+    show(ammo, false);
+    if (auto* sounds = optionalOn<soundEffects>(soundHolder)) sounds->emptyShotgun();
   }
 }
+
+void PickUp::sprayInHand() {
+  writeField(*sprayButton, "sprayPepper", "sprayTime", false);
+  show(sprayParticle, false);
+}
+
+void PickUp::melonHint() {
+  textTimer = 0;
+  if (!haveSeenMelonText) {
+    haveSeenMelonText = true;
+    show(hintTexts[*hintTextIndex("somethingInsideMelonText")], true);
+    textTimerOnOff = true;
+  }
+}
+
+void PickUp::teddyHeld() { componentOn<EnemyAIMorga>(Morga).playerHaveTeddy = true; }
+void PickUp::carKeyHeld() { writeField(*gameController, "checkTheCar", "playerHaveCarKey", true); }
+void PickUp::sprayButtonUp() { show(sprayButton, true); }
+void PickUp::remoteButtonUp() { show(useRemoteButton, true); }
+
+void PickUp::crossbowDown(const PutDownAt& where) {
+  show(arrowButton, false);
+  show(shootArrowRay, false);
+  if (armborstArrowOK) {
+    // A loaded crossbow goes down with its arrow beside it.
+    instantiate(newArrow, where.at, where.turn);
+    haveArrow = armborstArrowOK = false;
+  }
+}
+
+void PickUp::plankDown(const PutDownAt&) {
+  placeObject = false;
+  show(placeObjectButton, false);
+}
+
+void PickUp::teddyDown(const PutDownAt&) { componentOn<EnemyAIMorga>(Morga).playerHaveTeddy = false; }
+
+void PickUp::shotgunDown(const PutDownAt&) {
+  // The shotgun keeps its shell: it comes back as loaded as it went down.
+  show(shootButton, false);
+  show(shootRay, false);
+}
+
+void PickUp::carKeyDown(const PutDownAt&) { writeField(*gameController, "checkTheCar", "playerHaveCarKey", false); }
+
+void PickUp::sprayDown(const PutDownAt& where) {
+  show(sprayButton, false);
+  if (where.isDrop) show(SpraysoundHolder, false);
+}
+
+void PickUp::remoteDown(const PutDownAt&) { show(useRemoteButton, false); }
 
 }  // namespace game

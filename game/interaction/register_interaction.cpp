@@ -5,6 +5,7 @@
 #include "game/interaction/item_counters.h"
 #include "game/interaction/look_button_kinds.h"
 #include "game/interaction/pick_up.h"
+#include "game/interaction/plank_hole.h"
 #include "game/interaction/random_place.h"
 
 namespace game {
@@ -21,6 +22,7 @@ void registerInteractionComponents(engine::ComponentRegistry& registry) {
   registry.add<RandomDunkPlace>();
   registry.add<handObjectMoves>();
   registry.add<InvinsibleObj>();
+  registry.add<placePlanka>();
 }
 
 }  // namespace game

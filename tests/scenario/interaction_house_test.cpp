@@ -20,7 +20,7 @@ namespace {
 using player_scenario::PlayerHouse;
 using engine::vec3;
 
-constexpr const char* kHand = "Player/CameraShakeAnim/Main Camera/HandHolder";
+constexpr const char* kHand = "HandHolder";
 
 struct House : PlayerHouse {
   game::PickUp* pick = nullptr;
@@ -179,5 +179,30 @@ TEST(InteractionHouse, EveryItemOfTheDaysLayoutCanBeTaken) {
     h.tw.tap("Canvas/Controls/PickUpButton");
     h.frames(8);
     EXPECT_TRUE(h.pick->have(kind.model)) << name;
+  }
+}
+
+// The car key, the wrench and the petrol can lie at one of their placements, drawn at the start
+// of the run; wherever the draw falls, the item lies still on a floor, free of the furniture.
+TEST(InteractionHouse, EachRandomPlaceShowsOneOfItsPlacementsAndEveryPlacementLiesStill) {
+  testing_support::TestWorld tw;
+  tw.loadScene("Scene");
+  tw.frames(2);
+  engine::Object* places = tw.scene().findPath("RandomPlaces");
+  ASSERT_NE(places, nullptr);
+  ASSERT_EQ(places->children().size(), 3u);
+  for (engine::Object* group : places->children()) {
+    int shown = 0;
+    for (engine::Object* placement : group->children()) shown += placement->activeSelf() ? 1 : 0;
+    EXPECT_EQ(shown, 1) << group->name();
+    for (engine::Object* placement : group->children()) placement->setActive(true);
+  }
+  std::vector<std::pair<engine::Object*, vec3>> laid;
+  for (engine::Object* group : places->children())
+    for (engine::Object* placement : group->children()) laid.push_back({placement, placement->transform().position()});
+  tw.run(2.0);
+  for (auto& [placement, at] : laid) {
+    EXPECT_LT(glm::distance(placement->transform().position(), at), 0.1f) << placement->path() << " moved";
+    EXPECT_EQ(game::lookEntryFor(placement->tag()).kind, game::LookKind::PickUpItem) << placement->path();
   }
 }

@@ -38,14 +38,6 @@ def player():
         obj("NoiceDP", pos=(0, -1.2, 1.5)),
         obj("DropPoint", pos=(0, -0.6, 1.2)),
         obj("DropPointPlanka", pos=(0, -1.0, 1.6)),
-        obj("HandHolder", pos=(0.35, -0.35, 0.6), layer=LAYER_PLAYER, children=items.held_models() + [
-            obj("OldShotgunAnim", layer=LAYER_PLAYER, active=False, comps=[animation([
-                clip("Load", [track(euler=keys([0, 0, 0, 0], [0.3, 20, 0, 0], [0.6, 0, 0, 0]))]),
-                clip("OpenEmpty", [track(euler=keys([0, 0, 0, 0], [0.3, 30, 0, 0], [0.8, 0, 0, 0]))]),
-                clip("Shoot", [track(position=keys([0, 0, 0, 0], [0.05, 0, 0, -0.1], [0.3, 0, 0, 0]))])])]),
-            obj("SprayParticle", active=False, pos=(0, 0, 0.5), comps=[renderer("sphere", [1, 0.5, 0.1, 0.4])],
-                scale=(0.3, 0.3, 0.8)),
-        ]),
     ])
     # The head's local position is what crouching and the bear trap write, so it sits straight
     # under the player's origin at the capsule's middle.
@@ -58,6 +50,31 @@ def player():
         obj("FallSoundHolder"),
         obj("Body", layer=LAYER_PLAYER, scale=(0.8, CAPSULE_HALF, 0.8),
             comps=[renderer("capsule", [0.2, 0.2, 0.25])]),
+    ])
+
+
+# Where the hand models sit in front of the view, in the view's own axes.
+HAND_OFFSET = (0.35, -0.35, 0.6)
+VIEW_AT_SPAWN = (SPAWN_CENTRE[0] + HEAD_STANDING[0], SPAWN_CENTRE[1] + HEAD_STANDING[1], SPAWN_CENTRE[2] + HEAD_STANDING[2])
+
+
+def hand_holder():
+    """The hand: a root object that follows the view (handObjectMoves, wired with the look-at loop).
+
+    It is no child of the player on purpose: the day end switches the player off, and the look-at
+    loop on the holder would stop with him. It starts where the view starts, so the follow's offset
+    is nothing and the models' own offsets put them in front of the view."""
+    def at(offset, model):
+        model["position"] = [HAND_OFFSET[i] + offset[i] for i in range(3)]
+        return model
+    return obj("HandHolder", pos=VIEW_AT_SPAWN, rot=(0, 90, 0), layer=LAYER_PLAYER, children=[
+        *[at((0, 0, 0), m) for m in items.held_models()],
+        at((0, 0, 0), obj("OldShotgunAnim", layer=LAYER_PLAYER, active=False, comps=[animation([
+            clip("Load", [track(euler=keys([0, 0, 0, 0], [0.3, 20, 0, 0], [0.6, 0, 0, 0]))]),
+            clip("OpenEmpty", [track(euler=keys([0, 0, 0, 0], [0.3, 30, 0, 0], [0.8, 0, 0, 0]))]),
+            clip("Shoot", [track(position=keys([0, 0, 0, 0], [0.05, 0, 0, -0.1], [0.3, 0, 0, 0]))])])])),
+        at((0, 0, 0.5), obj("SprayParticle", active=False, comps=[renderer("sphere", [1, 0.5, 0.1, 0.4])],
+                            scale=(0.3, 0.3, 0.8))),
     ])
 
 

@@ -36,6 +36,7 @@ def house_scene():
     objects = [
         actors.game_controller(),
         actors.player(),
+        actors.hand_holder(),
         actors.player_in_bed(),
         actors.pursuer(),
         actors.waypoints(),
@@ -47,6 +48,7 @@ def house_scene():
         *mechanisms.mechanisms(),
         items.item_layouts(),
         items.fixed_items(),
+        items.random_places(),
         hud.hud(),
         hud.event_system(),
     ]

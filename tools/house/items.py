@@ -153,9 +153,8 @@ FIXED = [
     ("melon", "Melon", (26.0, 0.0, 1.5)), ("kugg1", "Kugg1", (28.0, -3.6, 18.0)), ("kugg2", "Kugg2", (7.0, 7.2, 18.0)),
     ("message", "Message", (2.0, 3.6, 1.5)), ("brunnsvevpickup", "Brunnsvev", (36.0, 0.0, 43.0)),
     ("shotgunp1", "ShotgunPart1", (8.0, 7.2, 2.0)), ("shotgunp2", "ShotgunPart2", (28.0, -3.6, 12.0)),
-    ("shotgunp3", "ShotgunPart3", (-5.6, 0.0, 43.8)), ("carkey", "CarKey", (5.0, 0.0, 18.5)),
+    ("shotgunp3", "ShotgunPart3", (-5.6, 0.0, 43.8)),
     ("topplock", "EnginePart", (22.0, 7.2, 18.0)), ("carbattery", "CarBattery", (21.0, -3.6, 18.5)),
-    ("gascan", "GasCan", (39.0, 0.0, 1.0)), ("wrench", "Wrench", (37.0, 0.0, 10.0)),
     ("sparkplug", "SparkPlug", (1.5, 3.6, 18.0)), ("meat", "Meat", (29.0, 0.0, 9.0)),
     ("specialkey", "SpecialKey", (8.0, 3.6, 18.5)), ("book", "Book", (16.0, 3.6, 1.0)),
     ("pepperspray", "PepperSpray", (22.5, 3.6, 1.0)), ("remotecontrol", "RemoteControl", (12.0, 3.6, 19.0)),
@@ -165,3 +164,22 @@ FIXED = [
 
 def fixed_items():
     return group("Items", [placed(tag, name, pos) for tag, name, pos in FIXED if name])
+
+
+# Items whose place is drawn at the start of a run: component, its field prefix, the item, and the
+# placements, all inactive until the component switches one on.
+RANDOM_PLACES = [
+    ("RandomKeyPlace", "keyPlace", "carkey", "CarKey", [(5.0, 0.0, 18.5), (13.0, 0.0, 12.0), (27.0, 0.0, 17.0)]),
+    ("RandomKofotPlace", "kofotPlace", "wrench", "Wrench", [(37.0, 0.0, 10.0), (16.0, -3.6, 16.0), (24.0, 0.0, 3.0)]),
+    ("RandomDunkPlace", "dunkPlace", "gascan", "GasCan",
+     [(39.0, 0.0, 1.0), (33.0, 0.0, 12.0), (22.0, 0.0, 17.0), (17.0, -3.6, 12.0)]),
+]
+
+
+def random_places():
+    groups = []
+    for component, field, tag, name, spots in RANDOM_PLACES:
+        members = [placed(tag, f"{name}{i}", pos, active=False) for i, pos in enumerate(spots, start=1)]
+        refs = {f"{field}{i}": f"./{name}{i}" for i in range(1, len(spots) + 1)}
+        groups.append(group(name + "Places", members, comps=[{"type": component, **refs}]))
+    return group("RandomPlaces", groups)

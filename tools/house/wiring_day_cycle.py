@@ -15,16 +15,8 @@ picture frame appear only on the levels that have them.
 import furniture
 from kit import group, obj, renderer
 from wiring_player import add, component, find
+from paths import CAMERA, CONTROLLER, CONTROLS, HAND, HEAD, MESSAGES, MORGA, OVERLAYS, PLAYER, TITLES
 
-CONTROLLER = "GameController"
-PLAYER = "Player"
-HEAD = "Player/CameraShakeAnim"
-CAMERA = "Player/CameraShakeAnim/Main Camera"
-MORGA = "MorgaParent"
-CONTROLS = "Canvas/Controls"
-MESSAGES = "Canvas/Messages"
-OVERLAYS = "Canvas/Overlays"
-TITLES = "Canvas/Titles"
 BLACK = OVERLAYS + "/BlackScreen"
 
 # The first title fades in at this speed; every later fade is at 1 or 3. With 0.5 the player
@@ -150,7 +142,7 @@ def end_day():
         "remoteButton": controls("RemoteAndSprayButtonParent/RemoteButton"),
         "remoteAndSprayButtonParent": controls("RemoteAndSprayButtonParent"),
         "daysCountHolder": CONTROLLER, "furnitureHolder": CONTROLLER,
-        "DoorHolder": CAMERA + "/DoorRay", "PickUpHolder": CAMERA + "/SeeRay",
+        "DoorHolder": CAMERA + "/DoorRay", "PickUpHolder": HAND,
         "soundHolder2": "Sounds/SoundHolder2", "Sound1": "Sounds/Sound1", "Sound2": "Sounds/Sound2",
         "Sound3": "Sounds/Sound3", "teddyMusicHolder": "Sounds/TeddyMusic", "morgaHuntMusicHolder": "Sounds/MorgaHuntMusic",
         "spraySoundHolder": "Sounds/SpraySound", "bastuSteamHolder": "SaunaParts/BastuSteam",
@@ -184,7 +176,7 @@ def furniture():
 def player_caught():
     return {
         "speed": 3, "morga": MORGA, "player": PLAYER, "footstepScriptHolder": CAMERA, "gameController": CONTROLLER,
-        "soundHolder": "SoundEffects", "dooropener": CAMERA + "/DoorRay", "seeHolder": CAMERA + "/SeeRay",
+        "soundHolder": "SoundEffects", "dooropener": CAMERA + "/DoorRay", "seeHolder": HAND,
         "MainCam": CAMERA, "joystick": controls("JoystickParent"), "swipe": controls("Swipe"),
         "duckaKnapp": controls("CrouchButtonParent"), "playerHukaKnapp": controls("CrouchButtonParent/PlayerHukarSigButton"),
         "optionButton": controls("OptionButton"), "trapButton": controls("TrapButton"), "trapBar": controls("TrapBar"),

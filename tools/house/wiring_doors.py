@@ -8,14 +8,10 @@ openDoors sits on the camera's "DoorRay": it casts its ray from there, shows the
 door family's components come with the door prefabs (doors.py); here are the prison door and its
 bolts, the attic door that locks itself, the secret door's trigger and the sauna's door.
 """
-from wiring_interaction import HAND
 from wiring_player import add, find
+from paths import CAMERA, CONTROLS, HAND, MESSAGES, MORGA
 
-CAMERA = "Player/CameraShakeAnim/Main Camera"
 DOOR_RAY = CAMERA + "/DoorRay"
-MORGA = "MorgaParent"
-CONTROLS = "Canvas/Controls"
-MESSAGES = "Canvas/Messages"
 OPEN_BUTTON = CONTROLS + "/OpenDoorButton"
 PRISON = "Prison"
 PRISON_DOOR = "Doors/PrisonDoor/prisonDoor"

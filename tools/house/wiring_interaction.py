@@ -2,18 +2,17 @@
 
     wire(scenes) -> scenes   adds the components in place (called once from generate.py)
 
-PickUp sits on the hand holder: it casts the look ray from "SeeRay", shows the hand button and
+PickUp sits on the hand holder, a root object that follows the view: it casts the look ray from "SeeRay", shows the hand button and
 the aim ring, reads the hand models under the holder, and puts items down as copies of their
 templates at the drop points in front of the camera. The hand, drop and place buttons only set
 PickUp's latches. The day end and the capture write PickUp's latches on the hand holder.
 """
 import hud
 import items
+from kit import obj, renderer, ui_text
 from wiring_player import add, component, find
+from paths import CAMERA, CONTROLS, HAND
 
-CAMERA = "Player/CameraShakeAnim/Main Camera"
-HAND = CAMERA + "/HandHolder"
-CONTROLS = "Canvas/Controls"
 PLANK_FLOOR = "CreakingFloors/KnarrandeGolv"
 
 PICK_UP_SOUNDS = {"plockaUppObject": "pickup", "plockaUppNyckel": "pickup_key",
@@ -33,8 +32,8 @@ def pick_up():
         "pickUpButton": CONTROLS + "/PickUpButton", "mittenRing": CONTROLS + "/MittenRing",
         "dropObjectButton": CONTROLS + "/DropButton", "placeObjectButton": CONTROLS + "/PlacePlankButton",
         "dropPoint": CAMERA + "/DropPoint", "dropPointPlanka": CAMERA + "/DropPointPlanka",
-        # The ghost plank itself comes with the plank hole's own mechanism.
         "plankaHole": PLANK_FLOOR + "/PlankaHole", "highlightedPlankaTrigger": PLANK_FLOOR + "/PlacePlankTrigger",
+        "highlightedPlanka": PLANK_FLOOR + "/HighlightedPlanka",
         "arrowArmborst": HAND + "/arrowArmborst", "Armborstladdad": HAND + "/Armborstladdad",
         "ArmborstOladdad": HAND + "/ArmborstOladdad", "arrowButton": CONTROLS + "/ShootArrowButton",
         "shootArrowRay": CAMERA + "/ShootArrowRay", "newArrow": items.template_name("arrow", None),
@@ -57,9 +56,25 @@ def pick_up():
     return fields
 
 
+def plank_hole(objects):
+    """The zone over the breaking floor's hole offers the place button while the plank is held, and
+    shows a ghost plank where it will lie; its one-time hint joins the HUD's messages."""
+    floor = find(objects, PLANK_FLOOR)
+    hole = find(objects, PLANK_FLOOR + "/PlankaHole")
+    x, y, z = hole["position"]
+    floor["children"].append(obj("HighlightedPlanka", active=False, pos=(x, y + 0.04, z), scale=(2.0, 0.04, 0.3),
+                                 comps=[renderer("box", [0.85, 0.7, 0.4, 0.4])]))
+    find(objects, "Canvas/Messages")["children"].append(
+        ui_text("PlankHoleText", (0.5, 0.5), (0, 200), (900, 60), "A plank could bridge the hole", font=30, active=False))
+    add(find(objects, PLANK_FLOOR + "/PlacePlankTrigger"), "placePlanka", holdingPlanka=HAND,
+        highlightPlanka=PLANK_FLOOR + "/HighlightedPlanka", PlaceButton=CONTROLS + "/PlacePlankButton",
+        text="Canvas/Messages/PlankHoleText")
+
+
 def wire_house(scene):
     objects = scene["objects"]
     hand = find(objects, HAND)
+    add(hand, "handObjectMoves", goFollow=CAMERA)
     add(hand, "AudioSource", playOnAwake=False)
     add(hand, "PickUp", **pick_up())
     # The hand models draw after the house, so a wall close by never cuts through them.
@@ -71,9 +86,7 @@ def wire_house(scene):
     for kind, button in BUTTONS:
         path = CONTROLS + "/" + button
         add(find(objects, path), kind, handHolder=HAND, btn1=path)
-    # The day end and the capture reach PickUp's latches where it sits.
-    component(find(objects, "GameController"), "endDay")["PickUpHolder"] = HAND
-    component(find(objects, "Player"), "playerCaught")["seeHolder"] = HAND
+    plank_hole(objects)
 
 
 def wire(scenes):

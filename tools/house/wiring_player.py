@@ -9,11 +9,8 @@ the lower left drives the controller; the look pad's drag turns the view, scaled
 look sensitivity that a holder carries from the menu into the house.
 """
 from kit import obj
+from paths import CAMERA, CONTROLS, HEAD, PLAYER
 
-PLAYER = "Player"
-HEAD = "Player/CameraShakeAnim"
-CAMERA = "Player/CameraShakeAnim/Main Camera"
-CONTROLS = "Canvas/Controls"
 JOYSTICK = CONTROLS + "/JoystickParent/Joystick"
 RING = CONTROLS + "/JoystickParent/JoystickRing"
 LOOK_PAD = CONTROLS + "/LookPad"

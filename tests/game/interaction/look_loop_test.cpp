@@ -125,6 +125,37 @@ TEST(LookLoop, ButtonsOnlyRaiseTheirLatch) {
   EXPECT_TRUE(rig.pick->placeObject);
 }
 
+// E and Q do what a tap on the hand and drop buttons does, but only while that button is shown.
+TEST(LookLoop, TheHandAndDropKeysPressTheirButtonsWhileShown) {
+  struct Case {
+    const char* key;
+    bool shown;
+    bool pickUp, dropObject;
+  };
+  for (Case c : {Case{"E", true, true, false}, Case{"E", false, false, false}, Case{"Q", true, false, true},
+                 Case{"Q", false, false, false}}) {
+    LookRig rig;
+    auto make = [&](auto* kind, const char* name) {
+      engine::Object* o = rig.tw.create(name);
+      using Kind = std::remove_pointer_t<decltype(kind)>;
+      auto* latch = o->addComponent<Kind>();
+      latch->handHolder = rig.hand;
+      latch->btn1 = o->addComponent<engine::Button>();
+      o->setActive(c.shown);
+    };
+    make(static_cast<game::SeeObjects*>(nullptr), "Hand");
+    make(static_cast<game::dropObjects*>(nullptr), "Drop");
+    rig.tw.frames(1);
+    rig.pick->setEnabled(false);  // so no pass forgets the press
+    rig.tw.key(c.key, true);
+    rig.tw.frames(2);
+    rig.tw.key(c.key, false);
+    rig.tw.frames(1);
+    EXPECT_EQ(rig.pick->pickUp, c.pickUp) << c.key << c.shown;
+    EXPECT_EQ(rig.pick->dropObject, c.dropObject) << c.key << c.shown;
+  }
+}
+
 TEST(LookLoop, ADisabledLoopStaysStoppedWhenEnabledAgain) {
   LookRig rig;
   rig.pick->setEnabled(false);
