@@ -8,6 +8,7 @@ namespace {
 constexpr std::array kBindings{
     KeyBinding{"E", KeyRole::Action, "hand"},
     KeyBinding{"Q", KeyRole::Action, "drop"},
+    KeyBinding{"F", KeyRole::Action, "door"},
     KeyBinding{"C", KeyRole::Action, "crouch"},
     KeyBinding{"Escape", KeyRole::Action, "options"},
     KeyBinding{"Delete", KeyRole::Action, "Delete"},

@@ -1,8 +1,8 @@
 #include "game/interaction/look_buttons.h"
 
 #include "engine/core/fields.h"
-#include "engine/input/input_system.h"
 #include "engine/ui/button.h"
+#include "game/common/button_keys.h"
 #include "game/common/scene_access.h"
 #include "game/interaction/pick_up.h"
 
@@ -19,9 +19,7 @@ void LatchButton<Latch>::start() {
 
 template <bool PickUp::*Latch>
 void LatchButton<Latch>::update() {
-  const std::string_view key = actionKey();
-  if (key.empty() || !btn1->object().activeInHierarchy()) return;
-  if (const engine::InputSystem* input = engine::inputOf(world()); input && input->keyPressed(key)) TaskOnClick();
+  if (actionPressedWhileShown(*this, *btn1, actionKey())) TaskOnClick();
 }
 
 template <bool PickUp::*Latch>

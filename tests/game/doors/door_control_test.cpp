@@ -10,6 +10,7 @@
 #include "engine/physics/collider.h"
 #include "engine/nav/nav_mesh_obstacle.h"
 #include "engine/particles/particle_system.h"
+#include "engine/ui/button.h"
 #include "game/doors/door_control_rows.h"
 #include "game/doors/door_family.h"
 #include "game/doors/open_doors.h"
@@ -66,6 +67,25 @@ std::vector<ClipRow> familyRows() {
 INSTANTIATE_TEST_SUITE_P(EveryStateTag, FamilyRowTest, ::testing::ValuesIn(familyRows()), [](const auto& info) {
   return info.param.tag + "_" + std::to_string(info.index);
 });
+
+// F does what a tap on the open button does, and only while the button is shown.
+TEST(DoorControl, TheDoorKeyPressesTheButtonOnlyWhileItIsShown) {
+  for (bool shown : {true, false}) {
+    ControlRig rig;
+    rig.ahead("Door", shown ? "innerdoorClosed" : "golv", {"InnerdoorOpen"});
+    auto* key = rig.button->addComponent<game::pressOpenDoor>();
+    key->dooropener = engine::Ref<engine::Object>(rig.object("DoorRay"));
+    key->btn1 = engine::Ref<engine::Button>(rig.button->addComponent<engine::Button>());
+    rig.tw.frames(2);
+    ASSERT_EQ(rig.button->activeSelf(), shown);
+    rig.control->setEnabled(false);  // so no frame of the control consumes the press
+    rig.tw.key("F", true);
+    rig.tw.frames(1);
+    rig.tw.key("F", false);
+    rig.tw.frames(1);
+    EXPECT_EQ(rig.control->openTheDoor, shown) << (shown ? "shown" : "hidden");
+  }
+}
 
 TEST(DoorControl, ATagOutsideTheTableLeavesTheButtonAndAPendingPressAsTheyWere) {
   ControlRig rig;
