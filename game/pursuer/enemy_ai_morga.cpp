@@ -28,7 +28,7 @@ void EnemyAIMorga::awake() {
   morgaPepperReact = MorgaGonnaSmack = bastuKilled = morgaStandBesideCar = playerInPrison = false;
 
   draw();
-  navComponent = getComponent<engine::NavMeshAgent>();
+  if (auto* own = getComponent<engine::NavMeshAgent>()) navComponent = own;
   player = find("Player");
   playerPos = find("Main Camera");
   for (int i = 0; i < kWaypoints; ++i) nav[std::size_t(i)] = find("Nav" + std::to_string(i + 1));
@@ -115,6 +115,8 @@ void EnemyAIMorga::onTriggerExit(engine::Collider& other) {
 // ---- Shared pieces -----------------------------------------------------------------------------
 
 engine::NavMeshAgent& EnemyAIMorga::agent() const {
+  // An agent added after her (rigs build her first) is found at its first use.
+  if (!navComponent) navComponent = getComponent<engine::NavMeshAgent>();
   if (!navComponent) throw engine::MissingReference("EnemyAIMorga has no navigation agent");
   return *navComponent;
 }
@@ -303,7 +305,7 @@ void EnemyAIMorga::fields(engine::Fields& f) {
   LH_OPTIONAL(f, soundHolder3);
   LH_OPTIONAL(f, playerSounds);
   LH_OPTIONAL(f, morgaSounds);
-  LH_FOUND_AT_START(f, NPoints);
+  LH_OPTIONAL(f, NPoints);  // filled by the code while noise objects are removed
   LH_FIELD(f, seeStairs);
   LH_FIELD(f, hitByArrow);
   LH_FIELD(f, hitByGun);

@@ -59,7 +59,7 @@ class EnemyAIMorga final : public engine::Component {
   ObjectRef player;    // "Player", found at creation
   ObjectRef Player;    // scene: re-activated when pulled out of a coffin or the car
   ObjectRef playerPos;  // "Main Camera", found at creation
-  engine::Ref<engine::NavMeshAgent> navComponent;
+  mutable engine::Ref<engine::NavMeshAgent> navComponent;
   float number = 0;  // last draw, 1..32
   float speed = 3;   // turning rate, radians per second
   std::array<ObjectRef, kWaypoints> nav;  // "Nav1".."Nav16", found at creation (fields nav1..nav16)
