@@ -20,28 +20,30 @@ namespace game {
 
 using namespace morga;
 
-// ---- Set-up at creation ------------------------------------------------------------------------
+// ---- Set-up ------------------------------------------------------------------------
 
 void EnemyAIMorga::awake() {
   hitByArrow = hitByGun = hitByCar = hitByPepper = hitByPepperStart = false;
   if (morgaLock) morgaLock->setActive(false);
   morgaPepperReact = MorgaGonnaSmack = bastuKilled = morgaStandBesideCar = playerInPrison = false;
-
-  draw();
   if (auto* own = getComponent<engine::NavMeshAgent>()) navComponent = own;
+  if (navComponent) navComponent->speed = kPatrolSpeed;
+  if (auto chase = world().settings() ? chaseFor(difficulty()) : std::nullopt) {
+    morgasVarSpeed = chase->speed;
+    morgasAnimSpeed = chase->clipSpeed;
+  }
+  situation = situationLine();
+}
+
+// What she looks up by name waits for her first step: the house switches its objects on one
+// after another while it loads, and the player only gets up once the first morning has played.
+void EnemyAIMorga::start() {
+  draw();
   player = find("Player");
   playerPos = find("Main Camera");
   for (int i = 0; i < kWaypoints; ++i) nav[std::size_t(i)] = find("Nav" + std::to_string(i + 1));
   // Waypoint k for draws 2k-1 and 2k.
   target = nav[std::size_t((int(number) - 1) / 2)];
-
-  if (navComponent) navComponent->speed = kPatrolSpeed;
-  if (world().settings()) {
-    if (auto chase = chaseFor(difficulty())) {
-      morgasVarSpeed = chase->speed;
-      morgasAnimSpeed = chase->clipSpeed;
-    }
-  }
 }
 
 // ---- The decision step -------------------------------------------------------------------------

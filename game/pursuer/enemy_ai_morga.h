@@ -143,8 +143,9 @@ class EnemyAIMorga final : public engine::Component {
   // Her situation in one line, refreshed every step, for the field probe and the overlay.
   std::string situation;
 
-  // The set-up at creation.
+  // The set-up: flags, pace and chase pace at creation; the lookups by name before her first step.
   void awake() override;
+  void start() override;
   // The decision step, in its fixed order.
   void fixedUpdate() override;
   void onTriggerStay(engine::Collider& other) override;
