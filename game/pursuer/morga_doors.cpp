@@ -82,17 +82,21 @@ void EnemyAIMorga::doorProbe(float dt) {
     else setAgentSpeed(0);
   };
 
+  // A closed door or the wardrobe: she waits 2 s in front of it, then opens it and walks on.
+  auto openWhenDue = [&] {
+    seeClosedDoorTimer += dt;
+    if (!moving()) crossFade(kIdle);
+    if (seeClosedDoorTimer < kDoorOpen) return;
+    playOn(door, row->openClip);
+    resume();
+    seeClosedDoorTimer = 0;
+  };
+
   switch (row->rule) {
     case DoorRule::Closed:
       morgaSeeDoor = true;
       hold();
-      seeClosedDoorTimer += dt;
-      if (!moving()) crossFade(kIdle);
-      if (seeClosedDoorTimer >= kDoorOpen) {
-        playOn(door, row->openClip);
-        resume();
-        seeClosedDoorTimer = 0;
-      }
+      openWhenDue();
       break;
     case DoorRule::Locked:
       if (stopSeeLockedDoor) break;
@@ -126,13 +130,7 @@ void EnemyAIMorga::doorProbe(float dt) {
         safeTimer = 0;
       } else if (playerHiding) {
         setAgentSpeed(0);
-        seeClosedDoorTimer += dt;
-        if (!moving()) crossFade(kIdle);
-        if (seeClosedDoorTimer >= kDoorOpen) {
-          playOn(door, row->openClip);
-          resume();
-          seeClosedDoorTimer = 0;
-        }
+        openWhenDue();
       }
       seePlayerTimer = true;
       break;

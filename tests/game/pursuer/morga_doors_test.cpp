@@ -68,6 +68,31 @@ TEST(MorgaLockedDoor, RattledTriedGivenUpAndThenIgnored) {
   }
 }
 
+// The wardrobe holds her only while she chases a player who hides; then she opens it after 2 s.
+TEST(MorgaWardrobe, OpenedAfterTwoSecondsWhenSheChasesAHiddenPlayer) {
+  MorgaRig patrolling;
+  patrolling.setTarget("Nav2");
+  patrolling.door(4, "garde1Closed");
+  ASSERT_GT(patrolling.runUntil([&] { return patrolling.ai->morgaSeeDoor; }, 3), 0);
+  patrolling.run(0.5);
+  EXPECT_FLOAT_EQ(patrolling.agentSpeed(), 1.2f) << "not chasing: the wardrobe does not hold her";
+
+  MorgaRig rig(RigOptions{.playerAt = {8, 0, 0}});  // he went into the wardrobe ahead
+  engine::Object* wardrobe = rig.door(4, "garde1Closed");
+  rig.ai->seePlayer = true;
+  rig.tw.frames(2);
+  ASSERT_TRUE(rig.ai->morgaIsFollow);
+  rig.ai->seePlayer = false;
+  rig.ai->playerHiding = true;
+  ASSERT_GT(rig.runUntil([&] { return rig.ai->morgaSeeDoor; }, 2), 0);
+  rig.run(1);
+  EXPECT_FLOAT_EQ(rig.agentSpeed(), 0);
+  EXPECT_TRUE(rig.ai->seePlayerTimer);
+  const double opened = rig.runUntil([&] { return rig.doorClips(wardrobe).isPlaying("Garde1Open"); }, 2);
+  ASSERT_GT(opened, 0);
+  EXPECT_NEAR(1 + opened, 2.0, 0.05);
+}
+
 // At Practice the probe does not run: the door ahead neither holds nor slows her.
 TEST(MorgaPractice, NeverStopsAtADoor) {
   for (const char* tag : {"innerdoorClosed", "innerdoorLocked", "bastudoorLocked"}) {
