@@ -80,8 +80,9 @@ struct Corridor {
     ai->animationHolder = anim;
     ai->doorRay = doorRay;
     ai->checkGround = ground;
-    ai->setEnabled(false);  // stepped by hand below
+    ai->setEnabled(false);  // stepped by hand below, so her start is called by hand too
     world->notifySceneLoaded();
+    ai->start();
   }
 };
 
@@ -100,6 +101,7 @@ void BM_MorgaDecisionStep(benchmark::State& state) {
     arrivals += !waiting && c.ai->waypointStop;
   }
   state.counters["arrivals"] = arrivals;  // shows she patrolled rather than stood
+  if (arrivals == 0) state.SkipWithError("she never reached a waypoint: the figure is of a pursuer standing still");
   state.counters["errors"] = double(world.errorCount());
 }
 // 20000 steps is 400 s of her patrol: walks, arrivals, 10 s waits, new waypoints.
