@@ -23,6 +23,7 @@ struct AppOptions {
   int width = 1280;
   int height = 720;
   bool fullscreen = false;
+  bool debugOverlay = false;          // windowed: her situation line over the game
   bool checkContent = false;          // load every scene and prefab, report every error
   std::string mapFile;                // PNG: top-down plan of the house, floor by floor
 };

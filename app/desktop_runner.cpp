@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/app_options.h"
+#include "app/debug_overlay.h"
 #include "app/desktop_frame_pacer.h"
 #include "app/output_file.h"
 #include "app/session.h"
@@ -43,8 +44,15 @@ int runWindowLoop(engine::gl::GlWindow& window, const AppOptions& o) {
   };
   painter.setSpriteLookup(textureLookup);
   painter.setTextureLookup(textureLookup);
-  renderer.setOverlayPainter([&painter](engine::World& w, ImDrawList* dl, ImFont* font, engine::vec2 size) {
+  renderer.setOverlayPainter([&painter, &o](engine::World& w, ImDrawList* dl, ImFont* font, engine::vec2 size) {
     painter.paint(w, dl, font, size);
+    if (!o.debugOverlay) return;
+    constexpr float kLine = 18, kMargin = 8;
+    float y = kMargin;
+    for (const std::string& line : debugOverlayLines(w)) {
+      dl->AddText(font, 16, ImVec2(kMargin, y), IM_COL32(255, 230, 0, 255), line.c_str());
+      y += kLine;
+    }
   });
 
   engine::SdlInput* sdlInput = nullptr;

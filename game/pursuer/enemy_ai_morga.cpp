@@ -1,10 +1,189 @@
 #include "game/pursuer/enemy_ai_morga.h"
 
+#include <cstdio>
+
 #include "engine/anim/animation.h"
 #include "engine/core/fields.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/io/settings_store.h"
 #include "engine/nav/nav_mesh_agent.h"
+#include "engine/nav/nav_mesh_obstacle.h"
+#include "engine/physics/collider.h"
+#include "game/common/game_settings.h"
+#include "game/common/scene_access.h"
+#include "game/pursuer/morga_tuning.h"
+#include "game/pursuer/music_faders.h"
 
 namespace game {
+
+using namespace morga;
+
+// ---- Set-up ------------------------------------------------------------------------
+
+void EnemyAIMorga::awake() {
+  hitByArrow = hitByGun = hitByCar = hitByPepper = hitByPepperStart = false;
+  if (morgaLock) morgaLock->setActive(false);
+  morgaPepperReact = MorgaGonnaSmack = bastuKilled = morgaStandBesideCar = playerInPrison = false;
+  if (auto* own = getComponent<engine::NavMeshAgent>()) navComponent = own;
+  if (navComponent) navComponent->speed = kPatrolSpeed;
+  if (auto chase = world().settings() ? chaseFor(difficulty()) : std::nullopt) {
+    morgasVarSpeed = chase->speed;
+    morgasAnimSpeed = chase->clipSpeed;
+  }
+  situation = situationLine();
+}
+
+// What she looks up by name waits for her first step: the house switches its objects on one
+// after another while it loads, and the player only gets up once the first morning has played.
+void EnemyAIMorga::start() {
+  draw();
+  player = find("Player");
+  playerPos = find("Main Camera");
+  for (int i = 0; i < kWaypoints; ++i) nav[std::size_t(i)] = find("Nav" + std::to_string(i + 1));
+  // Waypoint k for draws 2k-1 and 2k.
+  target = nav[std::size_t((int(number) - 1) / 2)];
+}
+
+// ---- The decision step -------------------------------------------------------------------------
+
+void EnemyAIMorga::fixedUpdate() {
+  const float dt = time().fixedDeltaTime;
+  teddyEyes(dt);
+  posture();
+  decide(dt);
+  turnToNearPlayer(dt);
+  sauna(dt);
+  pepperBlindness(dt);
+  pepperClipEnd();
+  situation = situationLine();
+}
+
+void EnemyAIMorga::decide(float dt) {
+  if (holdWhileCaught()) return;
+  replaceMissingTarget();
+  patrolGiveUp(dt);
+  knockOutReactions();
+  walkAndStopClips();
+  destinationAndArrival();
+  waitAtWaypoint(dt);
+  startHunt();
+  keepSight(dt);
+  search(dt);
+  doorProbe(dt);
+  groundProbe();
+  captureTest();
+  if (playerGetCaught || struck()) return;
+  hidingPlaces(dt);
+  goToNoiseMarker();
+  chaseIntoHidingPlace();
+  MorgaDecisions();
+}
+
+bool EnemyAIMorga::holdWhileCaught() {
+  if (!playerGetCaught) return false;
+  if (playerFallDeath) {
+    setAgentSpeed(0);
+    crossFade(kIdle);
+  }
+  return true;
+}
+
+void EnemyAIMorga::posture() {
+  if (struck()) return;
+  engine::quat r = transform().rotation();
+  r.x = 0;  // keeps her upright whatever a look-at did
+  transform().setRotation(r);
+  if (target) distanceWaypoint = glm::distance(transform().position(), target->transform().position());
+  if (playerPos) {
+    const engine::vec3 eye = morgaEye ? morgaEye->transform().position() : transform().position();
+    distance = glm::distance(playerPos->transform().position(), eye);
+  }
+}
+
+// ---- Her trigger volume ------------------------------------------------------------------------
+
+void EnemyAIMorga::onTriggerStay(engine::Collider& other) {
+  if (struck() || other.tag() != kPlayerTag || playerHiding) return;
+  playerNearMorga = MorgaGonnaSmack = true;
+  target = player;
+}
+
+void EnemyAIMorga::onTriggerExit(engine::Collider& other) {
+  if (other.tag() == kPlayerTag) MorgaGonnaSmack = false;
+}
+
+// ---- Shared pieces -----------------------------------------------------------------------------
+
+engine::NavMeshAgent& EnemyAIMorga::agent() const {
+  // An agent added after her (rigs build her first) is found at its first use.
+  if (!navComponent) navComponent = getComponent<engine::NavMeshAgent>();
+  if (!navComponent) throw engine::MissingReference("EnemyAIMorga has no navigation agent");
+  return *navComponent;
+}
+
+engine::Animation& EnemyAIMorga::clips() const { return componentOn<engine::Animation>(animationHolder); }
+
+bool EnemyAIMorga::moving() const { return agent().velocity() != engine::vec3(0.0f); }
+void EnemyAIMorga::setAgentSpeed(float s) const { agent().speed = s; }
+void EnemyAIMorga::crossFade(const char* clip) const { clips().crossFade(clip); }
+void EnemyAIMorga::walkOrIdle() const { crossFade(moving() ? kWalk : kIdle); }
+void EnemyAIMorga::setWalkClipSpeed(float s) const { clips().setSpeed(kWalk, s); }
+void EnemyAIMorga::draw() { number = float(random().range(1, kDraws)); }
+
+void EnemyAIMorga::resume() {
+  setAgentSpeed(morgaIsFollow ? morgasVarSpeed : kPatrolSpeed);
+  setWalkClipSpeed(morgaIsFollow ? morgasAnimSpeed : kPatrolClipSpeed);
+  walkOrIdle();
+}
+
+int EnemyAIMorga::difficulty() const { return settingsOf(world()).diffData(); }
+bool EnemyAIMorga::nightmare() const { return settingsOf(world()).nightMareOnOff() == 1; }
+
+fadeUpDownMorgaHunt* EnemyAIMorga::huntMusic() const {
+  return MorgaHuntMusicHolder ? &componentOn<fadeUpDownMorgaHunt>(MorgaHuntMusicHolder) : nullptr;
+}
+
+fadeUpDownTeddyMusic* EnemyAIMorga::teddyMusic() const {
+  return teddyMusicHolder ? &componentOn<fadeUpDownTeddyMusic>(teddyMusicHolder) : nullptr;
+}
+
+void EnemyAIMorga::turnTowards(engine::vec3 point, float dt) {
+  const engine::vec3 to = point - transform().position();
+  if (glm::length2(to) == 0.0f) return;
+  const engine::vec3 dir = engine::rotateTowards(transform().forward(), to, speed * dt);
+  transform().setRotation(engine::lookRotation(dir));
+}
+
+// ---- The one-line readout ----------------------------------------------------------------------
+
+const char* EnemyAIMorga::situationName() const {
+  if (hitByArrow || hitByGun || hitByCar || bastuKilled) return "knocked-out";
+  if (playerGetCaught || morgaLookUnderBed) return "capturing";
+  if (hitByPepper || hitByPepperStart) return "blinded";
+  if (morgaInBastu) return "in-sauna";
+  if (droppingBeartrap) return "dropping-trap";
+  if (morgaSeeDoor || morgaSeeLockedDoor) return "at-door";
+  if (morgaIsFollow && target && target != player) return "checking-hiding-place";
+  if (morgaIsFollow) return "chasing";
+  if (startTimerSearch) return "searching";
+  if (morgaHearObject) return "investigating";
+  if (waypointStop) return "waiting";
+  return "patrolling";
+}
+
+std::string EnemyAIMorga::situationLine() const {
+  char line[256];
+  const float agentSpeed = navComponent ? navComponent->speed : 0.0f;
+  std::snprintf(line, sizeof line,
+                "%s target=%s speed=%.2f wait=%.1f see=%.1f search=%.1f bed=%.1f safe=%.1f door=%.1f", situationName(),
+                target ? target->name().c_str() : "-", double(agentSpeed), double(timer), double(timerSee),
+                double(timerSearch), double(timerBed), double(safeTimer), double(seeClosedDoorTimer));
+  return line;
+}
+
+// ---- Return after a knock-out ------------------------------------------------------------------
 
 void EnemyAIMorga::noArrow() {
   hitByArrow = hitByGun = hitByCar = false;
@@ -16,62 +195,174 @@ void EnemyAIMorga::noArrow() {
   spiderIsDead = playerHaveTeddy = false;
   // Her pace and gait come back last: they need her agent and her clips.
   if (morgaLock) morgaLock->setActive(false);
-  engine::NavMeshAgent* agent = navComponent ? navComponent.get() : getComponent<engine::NavMeshAgent>();
-  if (!agent) throw engine::MissingReference("EnemyAIMorga has no navigation agent");
-  agent->speed = morgasVarSpeed;
-  auto* clips = animationHolder->getComponent<engine::Animation>();
-  if (!clips) throw engine::MissingReference("EnemyAIMorga.animationHolder has no Animation");
-  clips->setSpeed("Walk", morgasAnimSpeed);
+  engine::NavMeshAgent* a = navComponent ? navComponent.get() : getComponent<engine::NavMeshAgent>();
+  if (!a) throw engine::MissingReference("EnemyAIMorga has no navigation agent");
+  a->speed = morgasVarSpeed;
+  auto* c = animationHolder->getComponent<engine::Animation>();
+  if (!c) throw engine::MissingReference("EnemyAIMorga.animationHolder has no Animation");
+  c->setSpeed(kWalk, morgasAnimSpeed);
 }
 
+// ---- Fields ------------------------------------------------------------------------------------
+
+// References marked optional are ones the step looks at before it uses them (the house does not
+// wire them all yet); those marked found-at-start she finds by name herself.
 void EnemyAIMorga::fields(engine::Fields& f) {
-  LH_FIELD(f, playerGetCaught);
-  LH_FIELD(f, attackingPlayer);
-  LH_FIELD(f, huntPlayer);
-  LH_FIELD(f, playerFallDeath);
-  LH_FIELD(f, dontHitPlayer);
-  LH_FIELD(f, playerCaughtLastTime);
-  LH_FIELD(f, morgaIsFollow);
-  LH_FIELD(f, seePlayer);
-  LH_FIELD(f, playerNearMorga);
-  LH_FIELD(f, MorgaGonnaSmack);
-  LH_FIELD(f, morgaLookUnderBed);
-  LH_FIELD(f, playerHiding);
-  LH_FIELD(f, playerInHole);
-  LH_FIELD(f, playerHidingUnderBed);
-  LH_FIELD(f, playerHidingInCoffin);
-  LH_FIELD(f, playerHidingInCoffinBackyard);
-  LH_FIELD(f, playerHidingInCar);
+  LH_OPTIONAL(f, morgaEye);
+  LH_FIELD(f, morgaLock);
+  LH_FOUND_AT_START(f, target);
+  LH_OPTIONAL(f, bedtargetTemp1);
+  LH_OPTIONAL(f, bedtargetTemp2);
+  LH_OPTIONAL(f, bedtargetTemp3);
+  LH_OPTIONAL(f, coffintargetTemp4);
+  LH_OPTIONAL(f, coffintargetTempBY);
+  LH_OPTIONAL(f, cartargetTemp);
+  LH_OPTIONAL(f, bedCam1);
+  LH_OPTIONAL(f, bedCam2);
+  LH_OPTIONAL(f, bedCam3);
+  LH_OPTIONAL(f, coffinHead1);
+  LH_OPTIONAL(f, coffinHead2);
+  LH_OPTIONAL(f, carHead);
   LH_FIELD(f, hidingUnderBed1);
   LH_FIELD(f, hidingUnderBed2);
   LH_FIELD(f, hidingUnderBed3);
   LH_FIELD(f, hidingInCoffin4);
   LH_FIELD(f, hidingInCoffinBY);
   LH_FIELD(f, hidingInCar);
-  LH_FIELD(f, playerHaveTeddy);
+  LH_FIELD(f, playerHiding);
+  LH_FIELD(f, playerInHole);
+  LH_FIELD(f, morgaInBastu);
+  LH_FIELD(f, bastuswitchOn);
+  LH_FIELD(f, bastuBomNere);
+  LH_FIELD(f, bastuTimeOff);
+  LH_FIELD(f, bastuTimer);
+  LH_FIELD(f, bastuDoorTimer);
+  LH_OPTIONAL(f, bastuDoor);
+  LH_OPTIONAL(f, bastuDoorCarv);
+  LH_FIELD(f, StartbastuSafeTimer);
+  LH_FIELD(f, bastuSafeTimer);
+  LH_FOUND_AT_START(f, player);
+  LH_OPTIONAL(f, Player);
+  LH_FOUND_AT_START(f, playerPos);
+  LH_FIELD(f, navComponent);
+  LH_FIELD(f, number);
+  LH_FIELD(f, speed);
+  static const std::vector<std::string> navNames = engine::numberedNames("nav", kWaypoints);
+  for (std::size_t i = 0; i < nav.size(); ++i) f.foundAtStart(navNames[i].c_str(), nav[i]);
+  LH_FIELD(f, seePlayer);
+  LH_FIELD(f, seePlayerTimer);
+  LH_FIELD(f, waypointStop);
+  LH_FIELD(f, waypointStart);
+  LH_FIELD(f, distanceWaypoint);
+  LH_FIELD(f, distance);
+  LH_FIELD(f, attackDistance);
+  LH_FIELD(f, timer);
+  LH_FIELD(f, timerSee);
+  LH_FIELD(f, timerSearch);
   LH_FIELD(f, timerBed);
+  LH_FIELD(f, safeTimer);
+  LH_FIELD(f, resetSafeTimer);
+  LH_FIELD(f, startTimerSearch);
+  LH_FIELD(f, MorgaSearching);
+  LH_FIELD(f, attackingPlayer);
+  LH_FIELD(f, huntPlayer);
+  LH_FIELD(f, morgaIsFollow);
+  LH_FIELD(f, animationHolder);
+  LH_FIELD(f, stopWalk);
+  LH_FIELD(f, morgaHearObject);
+  LH_FIELD(f, playerHidingUnderBed);
+  LH_FIELD(f, playerHidingInCoffin);
+  LH_FIELD(f, playerHidingInCoffinBackyard);
+  LH_FIELD(f, playerHidingInCar);
+  LH_FIELD(f, morgaStandBesideCar);
+  LH_FIELD(f, morgaLookUnderBed);
+  LH_OPTIONAL(f, allBedButtons);
+  LH_FIELD(f, playerGetCaught);
+  LH_FIELD(f, playerFallDeath);
+  LH_FIELD(f, dontHitPlayer);
+  LH_OPTIONAL(f, doorRay);
+  LH_OPTIONAL(f, checkGround);
+  LH_FIELD(f, seeClosedDoorTimer);
+  LH_FIELD(f, morgaSeeDoor);
+  LH_FIELD(f, morgaSeeLockedDoor);
+  LH_FIELD(f, stopSeeLockedDoor);
+  LH_OPTIONAL(f, gameController);
+  LH_FIELD(f, playerCaughtLastTime);
+  LH_OPTIONAL(f, playerHukaKnapp);
+  LH_OPTIONAL(f, playerHukaKnappParent);
+  LH_OPTIONAL(f, optionButton);
+  LH_OPTIONAL(f, PlayerCoffinPos);
+  LH_OPTIONAL(f, PlayerCoffinBYPos);
+  LH_OPTIONAL(f, PlayerCarPos);
+  LH_OPTIONAL(f, coffinLock);
+  LH_OPTIONAL(f, coffinLockBY);
+  LH_OPTIONAL(f, Spider);
+  LH_OPTIONAL(f, bearTrap);
+  LH_OPTIONAL(f, bearTrapOrganic);
+  LH_OPTIONAL(f, bearTrapSP);
+  LH_FIELD(f, droppingBeartrap);
+  LH_FIELD(f, soundPlaying);
+  LH_OPTIONAL(f, soundHolder1);
+  LH_OPTIONAL(f, soundHolder2);
+  LH_OPTIONAL(f, soundHolder3);
+  LH_OPTIONAL(f, playerSounds);
+  LH_OPTIONAL(f, morgaSounds);
+  LH_OPTIONAL(f, NPoints);  // filled by the code while noise objects are removed
+  LH_FIELD(f, seeStairs);
   LH_FIELD(f, hitByArrow);
   LH_FIELD(f, hitByGun);
   LH_FIELD(f, hitByCar);
   LH_FIELD(f, hitByPepper);
   LH_FIELD(f, hitByPepperStart);
-  LH_FIELD(f, morgaPepperReact);
   LH_FIELD(f, bastuKilled);
   LH_FIELD(f, ragdollSpawn);
-  LH_FIELD(f, spiderIsDead);
-  LH_FIELD(f, morgaStandBesideCar);
-  LH_FIELD(f, playerInPrison);
-  LH_FIELD(f, prisondoorClosed);
-  LH_FIELD(f, morgaInBastu);
-  LH_FIELD(f, bastuTimer);
-  LH_FIELD(f, bastuDoorTimer);
-  LH_FIELD(f, bastuTimeOff);
+  LH_OPTIONAL(f, morgaRagdoll);
+  LH_OPTIONAL(f, morgaForceRagdoll);
+  LH_OPTIONAL(f, morgaDisaper);
+  LH_OPTIONAL(f, morgaGoneNormalText1);
+  LH_OPTIONAL(f, morgaGoneEasyText1);
+  LH_OPTIONAL(f, morgaGoneHardText1);
+  LH_OPTIONAL(f, morgaGoneExtremeText1);
+  LH_OPTIONAL(f, morgaGoneEasyShotText);
+  LH_OPTIONAL(f, morgaGoneNormalShotText);
+  LH_OPTIONAL(f, morgaGoneHardShotText);
+  LH_OPTIONAL(f, morgaGoneExtremeShotText);
   LH_FIELD(f, morgasVarSpeed);
   LH_FIELD(f, morgasAnimSpeed);
-  LH_FIELD(f, morgaLock);
-  LH_FIELD(f, navComponent);
-  LH_FIELD(f, animationHolder);
+  LH_FIELD(f, playerInPrison);
+  LH_FIELD(f, prisondoorClosed);
+  LH_FIELD(f, playerNearMorga);
+  LH_FIELD(f, MorgaGonnaSmack);
+  LH_FIELD(f, playerHaveTeddy);
+  LH_FIELD(f, spiderIsDead);
+  LH_FIELD(f, playerStartCar);
+  LH_FIELD(f, morgaEyeColorTimerOn);
+  LH_FIELD(f, morgaEyeColorTimer);
+  LH_FIELD(f, blindTimer);
+  LH_FIELD(f, morgaPepperReact);
+  LH_OPTIONAL(f, morgaEyeColor);
+  LH_OPTIONAL(f, teddyMusicHolder);
+  LH_OPTIONAL(f, MorgaHuntMusicHolder);
+  LH_OPTIONAL(f, startCarButton);
+  LH_OPTIONAL(f, forwardButton);
+  LH_OPTIONAL(f, reverseButton);
+  LH_OPTIONAL(f, engineOnSound);
+  LH_OPTIONAL(f, engineOffSound);
+  LH_OPTIONAL(f, engineStartSound);
+  LH_OPTIONAL(f, ObjectHolder);
+  LH_OPTIONAL(f, morgaCloseTrigger);
+  LH_FIELD(f, situation);
   LH_METHOD(f, noArrow);
+  LH_METHOD(f, morgaHitByPepper);
+  LH_METHOD(f, pepperAnimDone);
+  LH_METHOD(f, morgaHitByCar);
+  LH_METHOD(f, morgaHitByGun);
+  LH_METHOD(f, followPlayer);
+  LH_METHOD(f, newNav);
+  f.method("Playercaught", [this] { startSequence(Playercaught()); });
+  f.method("dropBearTrap", [this] { startSequence(dropBearTrap()); });
+  f.method("cleaning", [this] { startSequence(cleaning()); });
+  f.method("morgaHitByArrow", [this] { startSequence(morgaHitByArrow()); });
 }
 
 }  // namespace game

@@ -77,6 +77,7 @@ PlayerRig::PlayerRig(RigOptions options) {
   sounds->addComponent<game::soundEffects>();
   auto* morga = tw.create("MorgaParent");
   pursuer = morga->addComponent<game::EnemyAIMorga>();
+  pursuer->setEnabled(false);  // only her flags are read here: she has no agent or clips in this rig
 
   player = tw.create("Player");
   player->setTag("Player");
