@@ -76,6 +76,13 @@ class EnemyAIMorga final : public engine::Component {
   void noArrow();
 
   void fields(engine::Fields& f) override;
+
+  // Written by the senses (merged into the declaration order later)
+  bool morgaHearObject = false;   // a noise marker calls her
+  bool startTimerSearch = false;  // a search count runs
+  bool MorgaSearching = false;    // she stands and looks around during the search
+  float timerSearch = 0;
+  bool resetSafeTimer = false;    // the patrol give-up count was reset for the current noise
 };
 
 }  // namespace game
