@@ -37,9 +37,11 @@ float EnemyEye::rangeFor(bool crouching, bool hiding, int difficulty) {
   return kSeeRange[row][columnFor(difficulty)];
 }
 
-void EnemyEye::awake() {
-  layerMask = ~layerMask;
-  cam = engine::Ref<engine::Camera>(getComponent<engine::Camera>());
+void EnemyEye::awake() { layerMask = ~layerMask; }
+
+void EnemyEye::start() {
+  cam_ = engine::Ref<engine::Camera>(getComponent<engine::Camera>());
+  if (!cam_) throw engine::MissingReference("EnemyEye needs a Camera on " + name());
 }
 
 bool EnemyEye::playerCrouching() const { return readFlagByName(*playerCrouch, kCrawlType, kCrawlFlag); }
@@ -48,7 +50,7 @@ void EnemyEye::update() {
   auto& pursuer = componentOn<EnemyAIMorga>(morga);
   const engine::vec3 from = myTransform->transform().position();
   const engine::vec3 to = target->transform().position();
-  const engine::vec3 vp = cam->worldToViewportPoint(to);
+  const engine::vec3 vp = cam_->worldToViewportPoint(to);
   const engine::vec3 d = to - from;
   const float distanceSquared = glm::dot(d, d);
   seeRange = rangeFor(playerCrouching(), pursuer.playerHiding, settingsOf(world()).diffData());
@@ -74,7 +76,6 @@ void EnemyEye::fields(engine::Fields& f) {
   LH_FIELD(f, target);
   LH_FIELD(f, morga);
   LH_FIELD(f, playerCrouch);
-  LH_FOUND_AT_START(f, cam);
 }
 
 }  // namespace game

@@ -26,17 +26,18 @@ class EnemyEye final : public engine::Component {
   engine::Ref<engine::Object> target;
   engine::Ref<engine::Object> morga;
   engine::Ref<engine::Object> playerCrouch;  // the crouch button, carrying playerCrawl
-  engine::Ref<engine::Camera> cam;           // on the eye itself
 
   // Squared range by posture and difficulty ("DiffData").
   static float rangeFor(bool crouching, bool hiding, int difficulty);
 
   void awake() override;
+  void start() override;
   void update() override;
   void fields(engine::Fields& f) override;
 
  private:
   bool playerCrouching() const;
+  engine::Ref<engine::Camera> cam_;  // on the eye itself: its view is her field of vision
 };
 
 }  // namespace game

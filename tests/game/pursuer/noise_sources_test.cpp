@@ -235,6 +235,7 @@ TEST_P(Member, GravelCountsOnlyForTheThingsRemovedAfterTheirNoise) {
 
 TEST_P(Member, IsRegisteredUnderItsOwnNameWithTheFieldsItUses) {
   const NoiseSourceMember& m = *GetParam();
+  testing_support::TestWorld tw;  // the game's types are registered with its first world
   auto made = engine::componentRegistry().create(m.name);
   ASSERT_NE(made, nullptr);
   EXPECT_STREQ(made->typeName(), m.name);
