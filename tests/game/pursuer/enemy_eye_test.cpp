@@ -62,6 +62,10 @@ struct RangeCell {
   float range;  // squared
 };
 
+void PrintTo(const RangeCell& c, std::ostream* os) {
+  *os << (c.crouching ? "crouching" : "standing") << (c.hiding ? ", hiding" : "") << ", difficulty " << c.difficulty;
+}
+
 class RangeTable : public ::testing::TestWithParam<RangeCell> {};
 
 TEST_P(RangeTable, SeenJustInsideTheRangeAndNotNewlySeenJustOutside) {

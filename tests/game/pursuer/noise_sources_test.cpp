@@ -15,6 +15,11 @@
 #include "game/pursuer/noise_sources.h"
 #include "tests/game/pursuer/senses_rig.h"
 
+namespace game {
+// Failures name the member, not its address.
+void PrintTo(const NoiseSourceMember* m, std::ostream* os) { *os << m->name; }
+}  // namespace game
+
 namespace senses_test {
 namespace {
 
