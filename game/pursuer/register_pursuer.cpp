@@ -5,6 +5,7 @@
 #include "game/pursuer/enemy_eye.h"
 #include "game/pursuer/furniture_controlls.h"
 #include "game/pursuer/music_faders.h"
+#include "game/pursuer/register_senses.h"
 #include "game/pursuer/sound_effects.h"
 
 namespace game {
@@ -16,6 +17,7 @@ void registerPursuerComponents(engine::ComponentRegistry& registry) {
   registry.add<fadeUpDownMorgaHunt>();
   registry.add<fadeUpDownTeddyMusic>();
   registry.add<soundEffects>();
+  registerSensesComponents(registry);
 }
 
 }  // namespace game

@@ -124,8 +124,13 @@ void DayRig::buildPursuer() {
   Object* anim = make("MorgaAnim", root);
   anim->addComponent<engine::Animation>()->clips() = {still("Walk", 1)};
   wire(*morga, {{"animationHolder", "MorgaParent/MorgaAnim"}});
-  eye = make("MorgaEye", root)->addComponent<game::EnemyEye>();
+  Object* eyeObject = make("MorgaEye", root);
+  eyeObject->addComponent<engine::Camera>();
+  eye = eyeObject->addComponent<game::EnemyEye>();
   eye->seeRange = 9;
+  // Her sight recomputes the range every frame; kept off so the range the morning writes stays
+  // readable here (sight has its own tests).
+  eye->setEnabled(false);
   eyeColor = make("MorgaEyeColor", anim)->addComponent<engine::MeshRenderer>();
   eyeColor->material().color = {1, 0, 0, 1};
   make("MorgaBody", anim);
@@ -200,6 +205,11 @@ void DayRig::buildSounds() {
 
 // The day components' references, by the names the house scene gives them.
 void DayRig::buildController() {
+  // Her sight runs every frame: it needs its references like any other component of the house.
+  wire(*eye, {{"myTransform", "MorgaParent/MorgaEye"},
+              {"target", "Player"},
+              {"morga", "MorgaParent"},
+              {"playerCrouch", "CrouchButtonParent"}});
   controller = make("GameController");
   days = controller->addComponent<game::startNewDay>();
   reset = controller->addComponent<game::resetDay>();
