@@ -21,6 +21,8 @@ constexpr std::string_view kComponentTypesBuiltLater[] = {
     "checkTheCar",     // the car repair
     "sprayPepper",     // the pepper spray
     "TextInactivate",  // the signs that slide away (the all-books sign)
+    "playerCrawl",     // crouching and the crawl spaces
+    "camLampBlink",    // the cellar camera's lamp
 };
 
 bool builtLater(std::string_view type) {
@@ -32,15 +34,35 @@ bool builtLater(std::string_view type) {
 
 std::span<const std::string_view> componentTypesBuiltLater() { return kComponentTypesBuiltLater; }
 
-bool writeField(engine::Object& object, std::string_view type, const std::string& field, const engine::json& value) {
+namespace {
+// The component a write or read by name goes to; nullptr for a type whose subsystem is still to
+// come. A wiring fault (a typo, a component missing from the object) throws MissingReference.
+struct Verb {
+  const char* plain;  // "write"
+  const char* ing;    // "writing"
+};
+constexpr Verb kWrite{"write", "writing"}, kRead{"read", "reading"};
+
+engine::Component* componentNamed(engine::Object& object, std::string_view type, const std::string& field, Verb verb) {
   engine::Component* c = object.getComponent(type);
-  if (!c && builtLater(type)) return false;
-  if (!c && !engine::componentRegistry().has(type))
-    throw engine::MissingReference("no component type '" + std::string(type) + "' to write " + field + " on");
-  if (!c) throw engine::MissingReference(std::string(type) + " is not on " + object.name() + " (writing " + field + ")");
+  if (c || builtLater(type)) return c;
+  if (!engine::componentRegistry().has(type))
+    throw engine::MissingReference("no component type '" + std::string(type) + "' to " + verb.plain + " " + field + " on");
+  throw engine::MissingReference(std::string(type) + " is not on " + object.name() + " (" + verb.ing + " " + field + ")");
+}
+}  // namespace
+
+bool writeField(engine::Object& object, std::string_view type, const std::string& field, const engine::json& value) {
+  engine::Component* c = componentNamed(object, type, field, kWrite);
+  if (!c) return false;
   NoReferences none;
   engine::setField(*c, field, value, none);
   return true;
+}
+
+bool readFlag(engine::Object& object, std::string_view type, const std::string& field) {
+  engine::Component* c = componentNamed(object, type, field, kRead);
+  return c && engine::getField(*c, field).get<bool>();
 }
 
 bool writeFieldOnAny(engine::Object& object, const std::string& field, const engine::json& value) {

@@ -36,6 +36,9 @@ T* optionalOn(const engine::Ref<engine::Object>& object) {
 bool writeField(engine::Object& object, std::string_view type, const std::string& field, const engine::json& value);
 // The component types the game writes by name whose subsystems this build does not have yet.
 std::span<const std::string_view> componentTypesBuiltLater();
+// Reads a flag the same way: false for a type still to come, MissingReference when a type that
+// exists is not on the object.
+bool readFlag(engine::Object& object, std::string_view type, const std::string& field);
 // The same for whichever components of `object` list `field` (buttons of several kinds).
 bool writeFieldOnAny(engine::Object& object, const std::string& field, const engine::json& value);
 

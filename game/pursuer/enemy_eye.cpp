@@ -6,7 +6,6 @@
 #include "game/common/game_settings.h"
 #include "game/common/scene_access.h"
 #include "game/pursuer/enemy_ai_morga.h"
-#include "game/pursuer/fields_by_name.h"
 
 namespace game {
 
@@ -44,7 +43,7 @@ void EnemyEye::start() {
   if (!cam_) throw engine::MissingReference("EnemyEye needs a Camera on " + name());
 }
 
-bool EnemyEye::playerCrouching() const { return readFlagByName(*playerCrouch, kCrawlType, kCrawlFlag); }
+bool EnemyEye::playerCrouching() const { return readFlag(*playerCrouch, kCrawlType, kCrawlFlag); }
 
 void EnemyEye::update() {
   auto& pursuer = componentOn<EnemyAIMorga>(morga);

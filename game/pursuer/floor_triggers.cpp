@@ -5,7 +5,6 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "game/common/scene_access.h"
-#include "game/pursuer/fields_by_name.h"
 #include "game/pursuer/sound_effects.h"
 
 namespace game {
@@ -33,7 +32,7 @@ void boxFall::fields(engine::Fields& f) { LH_FIELD(f, boxLjud); }
 void triggerFallFloor::onTriggerEnter(engine::Collider& other) {
   if (!other.object().compareTag("Player")) return;
   for (auto* bit : {&bit1, &bit2, &bit3, &bit4}) componentOn<engine::Rigidbody>(*bit).isKinematic = false;
-  writeFlagByName(*placePlankTrigger, "placePlanka", "holeOpen", true);
+  writeField(*placePlankTrigger, "placePlanka", "holeOpen", true);
   componentOn<soundEffects>(soundHolder).playerFallFloor();
   destroy(&object());
 }

@@ -7,7 +7,6 @@
 #include "game/common/scene_access.h"
 #include "game/pursuer/enemy_ai_morga.h"
 #include "game/pursuer/enemy_eye.h"
-#include "game/pursuer/fields_by_name.h"
 
 namespace game {
 
@@ -84,7 +83,7 @@ void morgaClosePrisondoor::onTriggerEnter(engine::Collider& other) {
   pursuer.startTimerSearch = true;
   pursuer.timerSearch = kLaughIn;
   noiceObjects->setActive(false);
-  writeFlagByName(*camSound, "camLampBlink", "soundOff", true);
+  writeField(*camSound, "camLampBlink", "soundOff", true);
 }
 
 void morgaClosePrisondoor::onTriggerStay(engine::Collider& other) {

@@ -58,12 +58,26 @@ TEST(WriteField, AWiringFaultThrowsAndNamesWhatIsMissing) {
   EXPECT_FALSE(f.latch->taken);
 }
 
+TEST(ReadFlag, ReadsLikeWriteFieldWritesAndNamesAWiringFault) {
+  Fixture f;
+  f.latch->taken = true;
+  EXPECT_TRUE(game::readFlag(*f.holder, "Latch", "taken"));
+  try {
+    (void)game::readFlag(*f.bare, "Latch", "taken");
+    ADD_FAILURE() << "a missing component was read as false";
+  } catch (const engine::MissingReference& e) {
+    EXPECT_NE(std::string(e.what()).find("Latch is not on Bare (reading taken)"), std::string::npos) << e.what();
+  }
+  EXPECT_THROW((void)game::readFlag(*f.holder, "Lacth", "taken"), engine::MissingReference);
+}
+
 TEST(WriteField, OnlyATypeWhoseSubsystemIsStillToComeIsSkipped) {
   Fixture f;
   game::registerGameComponents(engine::componentRegistry());
   for (std::string_view type : game::componentTypesBuiltLater()) {
     EXPECT_FALSE(engine::componentRegistry().has(type)) << type << " is registered now: drop it from the list";
     EXPECT_FALSE(game::writeField(*f.bare, type, "anything", true)) << type;
+    EXPECT_FALSE(game::readFlag(*f.bare, type, "anything")) << type;
   }
 }
 
