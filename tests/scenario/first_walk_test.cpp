@@ -48,7 +48,7 @@ class FirstWalk : public ::testing::Test {
     played_ = true;
     std::string command = std::string(LH_GAME_BINARY) +
                           " --headless --scene Scene --seconds 135 --seed 7 --script '" LH_FIRST_WALK_SCRIPT "'" +
-                          " --set MorgaParent/EnemyAIMorga.enabled=false";
+                          " --set MorgaParent/Object.active=false";
     for (const std::string& w : {tagOf(kBedroomDoor), tagOf(kCabinetDoor), tagOf(kDrawer), hingeOf(kBedroomDoor),
                                  std::string(kHave), std::string(kHandModel), std::string(kPlayer),
                                  std::string(kDropped), std::string(kHammer), std::string(kLayout)})

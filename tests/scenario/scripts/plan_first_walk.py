@@ -34,11 +34,11 @@ HEADER = f"""\
 # plan_first_walk.py next to it; change that, not this.
 #
 #   lockedhouse --headless --scene Scene --seconds {SECONDS} --seed {SEED} --script first_walk.script \\
-#     --set MorgaParent/EnemyAIMorga.enabled=false --watch ...
+#     --set MorgaParent/Object.active=false --watch ...
 #
 # Seed {SEED} on a fresh settings store draws item layout 3, whose hammer (OP3_3) lies at the foot of
 # the bed; the player gets up facing +x (yaw 90) at (5.0, 3.6, 3.0) about 21 s in. The pursuer's
-# brain is switched off before the first frame, as the other house scenarios do: this walk is
+# body is switched off before the first frame (the morning would switch her brain back on): this walk is
 # about doors and held items. Nothing is set or moved during the walk.
 #
 # Only keys: W walks (5 m/s), the arrow keys turn the view (90 degrees a second across, 45 up and
@@ -296,7 +296,7 @@ def first_walk(measured):
 def measure(binary, script, marks):
     """Where a headless run of `script` has the player at each mark's frame."""
     run = subprocess.run([binary, "--headless", "--scene", "Scene", "--seconds", str(SECONDS), "--seed", str(SEED),
-                          "--script", str(script), "--set", "MorgaParent/EnemyAIMorga.enabled=false",
+                          "--script", str(script), "--set", "MorgaParent/Object.active=false",
                           "--watch", "Player/Transform.position"], capture_output=True, text=True, check=True)
     rows = [json.loads(line) for line in run.stdout.splitlines() if line.startswith("{")]
     measured = {}
