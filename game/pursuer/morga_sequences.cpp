@@ -66,31 +66,18 @@ Sequence EnemyAIMorga::Playercaught() {
     setAgentSpeed(0);
     co_return;
   }
-  // The player's side of the capture turns his view to her; the day end follows.
+  // The player's side of the capture (on his object) freezes him, turns his view to her and
+  // starts the day end.
   auto takePlayer = [this] {
     if (playerHukaKnapp) playerHukaKnapp->sendMessage("standUp");
     show(playerHukaKnappParent, false);
     writeField(*player, "playerCaught", "startFOV", true);
     writeField(*player, "playerCaught", "morgaTakePlayer", true);
   };
-  // The player-side capture that would start the day end is not built yet, so she asks the
-  // day cycle herself; its own guard ignores a second request.
-  auto endTheDay = [this] {
-    engine::Object* controller = gameController ? gameController.get() : find("GameController");
-    if (!controller || !controller->sendMessage("EndDay"))
-      throw engine::MissingReference("no endDay on GameController to end the day after the capture");
-  };
 
-  if (!playerCaughtLastTime) {
-    takePlayer();
-    if (!moving()) crossFade(kIdle);
-    MorgaGonnaSmack = false;
-    setAgentSpeed(0);
-    endTheDay();
-    co_return;
-  }
-
-  // Where he is decides what she does before the strike.
+  // Where he is decides what she does before the strike. A hidden player has his object switched
+  // off, and with it his side of the capture: she pulls him out in both forms of the capture, or
+  // the request would wait on a switched-off object for ever.
   const Coffin* coffin = nullptr;
   for (const Coffin& c : kCoffins)
     if (this->*c.playerInside) {
@@ -108,16 +95,25 @@ Sequence EnemyAIMorga::Playercaught() {
     if (PlayerCarPos) player->transform().setPosition(PlayerCarPos->transform().position());
     show(Player, true);
     show(carHead, false);
-  } else {
+  }
+
+  if (!playerCaughtLastTime) {
+    takePlayer();
+    if (!moving()) crossFade(kIdle);
+    MorgaGonnaSmack = false;
+    setAgentSpeed(0);
+    co_return;
+  }
+
+  if (inTheOpen) {
     playerNearMorga = false;
     MorgaGonnaSmack = false;
   }
   setAgentSpeed(0);
 
-  if (dontHitPlayer) {
+  if (dontHitPlayer) {  // the spider or a trap has him already
     crossFade(kIdle);
     setAgentSpeed(0);
-    endTheDay();
     co_return;
   }
   // The strike.
@@ -142,7 +138,6 @@ Sequence EnemyAIMorga::Playercaught() {
   MorgaGonnaSmack = false;
   setAgentSpeed(0);
   if (fromCar) show(engineOffSound, false);
-  endTheDay();
 }
 
 // ---- Knock-outs --------------------------------------------------------------------------------

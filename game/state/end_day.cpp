@@ -32,8 +32,15 @@ Sequence endDay::EndDay() {
   co_await wait(2);
 
   // 2. The music stops, the view levels out, the screen goes black.
+  // A player switched off (hidden, or pulled out too late) hides his camera from the search by
+  // name; the scene's own reference is the same camera. Without either the guard is let go, so
+  // the next capture can still end a day.
   engine::Object* mainCamera = find("Main Camera");
-  if (!mainCamera) throw engine::MissingReference("no active object named Main Camera");
+  if (!mainCamera) mainCamera = playerCam.get();
+  if (!mainCamera) {
+    enDayStart = false;
+    throw engine::MissingReference("no object named Main Camera and no playerCam to end the day with");
+  }
   engine::Ref<engine::Object> camera(mainCamera);
   componentOn<fadeUpDownTeddyMusic>(teddyMusicHolder).playerCaught = true;
   componentOn<fadeUpDownMorgaHunt>(morgaHuntMusicHolder).playerCaught = true;

@@ -11,7 +11,9 @@
 #include "game/player/camera_follow_example.h"
 #include "game/player/footsteps.h"
 #include "game/player/fps_controller_new.h"
+#include "game/common/game_settings.h"
 #include "game/pursuer/enemy_ai_morga.h"
+#include "game/pursuer/sound_effects.h"
 #include "game/state/end_day.h"
 #include "game/state/morga_restart.h"
 
@@ -22,6 +24,9 @@ using engine::Sequence;
 namespace {
 constexpr float kZoomRate = 100.0f;  // degrees of field of view per second
 constexpr float kZoomedFov = 30.0f;
+constexpr float kRestFov = 60.0f;
+constexpr float kStrikeLands = 0.8f;  // the striking capture: her blow, then the death tilt
+constexpr float kHandOver = 0.2f;
 }  // namespace
 
 void playerCaught::start() {
@@ -38,6 +43,18 @@ void playerCaught::update() {
     m.playerHidingUnderBed = m.playerHidingInCoffin = m.playerHidingInCoffinBackyard = m.playerHidingInCar = false;
     m.hidingUnderBed1 = m.hidingUnderBed2 = m.hidingUnderBed3 = false;
     m.hidingInCoffin4 = m.hidingInCoffinBY = m.hidingInCar = false;
+  }
+  // One request at a time: two at once start nothing until one is cleared. A request stays set
+  // until its sequence hands over, so the sequence starts again every frame until then; the
+  // freeze is idempotent and the sound has its own guard.
+  const int requests = int(morgaTakePlayer) + int(spiderBitePlayer) + int(explodingPlayer);
+  if (requests == 1) {
+    if (morgaTakePlayer) {
+      startSequence(faceMorga());
+    } else {
+      componentOn<EnemyAIMorga>(morga).dontHitPlayer = true;
+      startSequence(spiderBitePlayer ? faceSpider() : playerExplode());
+    }
   }
   if (startFOV && !stopFOV) {
     auto& camera = componentOn<engine::Camera>(playerStop);
@@ -63,20 +80,76 @@ void playerCaught::freeze() {
   if (auto* hand = optionalOn<PickUp>(seeHolder)) hand->playerTaken = hand->dropObject = true;
 }
 
-Sequence playerCaught::fallingDead() {
-  freeze();
-  gameController->sendMessage("playerStuck");
-  playerHukaKnapp->sendMessage("standUp");
+// One turning step of his eye towards `at`, at `speed` radians per second. A house that gives
+// no eye or no point to look at keeps his view where it is; the rest of the capture goes on.
+void playerCaught::turnEyeTowards(const engine::Ref<engine::Object>& at) {
+  if (!playerEye || !at) return;
+  engine::Transform& eye = playerEye->transform();
+  const engine::vec3 to = at->transform().position() - eye.position();
+  if (to == engine::vec3(0.0f)) return;
+  const engine::vec3 ahead = engine::rotateTowards(eye.forward(), glm::normalize(to), speed * time().deltaTime);
+  eye.setRotation(engine::lookRotation(ahead));
+}
+
+void playerCaught::dieClip() {
   auto& clips = componentOn<engine::Animation>(MainCam);
   clips.setSpeed("PlayerDie", 1);
   clips.crossFade("PlayerDie");
-  // Dying while she lies knocked out brings her back at once.
-  if (componentOn<EnemyAIMorga>(morga).ragdollSpawn) componentOn<morgaRestart>(gameController).playerFallDead = true;
-  co_await engine::wait(0.2f);
+}
+
+// The day end lives on the game controller, so switching the player off cannot cut it; its own
+// guard ignores the requests of the sequences started on later frames.
+void playerCaught::handOverToDayEnd() {
   morgaTakePlayer = spiderBitePlayer = explodingPlayer = false;
   auto& end = componentOn<endDay>(gameController);
   end.startSequence(end.EndDay());
 }
+
+Sequence playerCaught::faceMorga() {
+  turnEyeTowards(morgaEye);
+  freeze();
+  for (auto* hide : {&CoffinButton1, &CoffinButton2, &CarButton}) setActive(*hide, false);
+  gameController->sendMessage("playerHit");
+  if (!soundPlaying) {
+    soundPlaying = true;
+    auto& sounds = componentOn<soundEffects>(soundHolder);
+    if (settingsOf(world()).nightMareOnOff() == 1)
+      sounds.playerCaughtNightmare();
+    else
+      sounds.playerCaught();
+  }
+  if (componentOn<EnemyAIMorga>(morga).playerCaughtLastTime) {
+    co_await engine::wait(kStrikeLands);
+    componentOn<engine::Camera>(playerStop).fieldOfView = kRestFov;
+    dieClip();
+  }
+  co_await engine::wait(kHandOver);
+  handOverToDayEnd();
+}
+
+Sequence playerCaught::faceSpider() {
+  turnEyeTowards(spiderPos);
+  freeze();
+  for (auto* hide : {&CoffinButton1, &CoffinButton2, &CarButton}) setActive(*hide, false);
+  soundPlaying = true;  // the spider's bite has its own sound
+  if (componentOn<EnemyAIMorga>(morga).playerCaughtLastTime) dieClip();
+  co_await engine::wait(kHandOver);
+  handOverToDayEnd();
+}
+
+Sequence playerCaught::dieOnTheSpot() {
+  freeze();
+  gameController->sendMessage("playerStuck");
+  playerHukaKnapp->sendMessage("standUp");
+  dieClip();
+  // Dying while she lies knocked out brings her back at once.
+  if (componentOn<EnemyAIMorga>(morga).ragdollSpawn) componentOn<morgaRestart>(gameController).playerFallDead = true;
+  co_await engine::wait(kHandOver);
+  handOverToDayEnd();
+}
+
+Sequence playerCaught::fallingDead() { return dieOnTheSpot(); }
+Sequence playerCaught::playerExplode() { return dieOnTheSpot(); }
 
 void playerCaught::startFallingDead() { startSequence(fallingDead()); }
 
@@ -98,6 +171,9 @@ void playerCaught::fields(engine::Fields& f) {
   LH_FIELD(f, dooropener);
   LH_FIELD(f, seeHolder);
   LH_FIELD(f, MainCam);
+  LH_OPTIONAL(f, morgaEye);
+  LH_OPTIONAL(f, spiderPos);
+  LH_OPTIONAL(f, playerEye);
   LH_FIELD(f, joystick);
   LH_FIELD(f, swipe);
   LH_FIELD(f, duckaKnapp);
@@ -113,6 +189,9 @@ void playerCaught::fields(engine::Fields& f) {
   LH_FIELD(f, CoffinButton2);
   LH_FIELD(f, CarButton);
   f.method("fallingDead", [this] { startFallingDead(); });
+  f.method("faceMorga", [this] { startSequence(faceMorga()); });
+  f.method("faceSpider", [this] { startSequence(faceSpider()); });
+  f.method("playerExplode", [this] { startSequence(playerExplode()); });
 }
 
 }  // namespace game

@@ -32,12 +32,22 @@ class playerCaught final : public FallDeathHandler {
   engine::Ref<engine::Object> dooropener;             // carries openDoors
   engine::Ref<engine::Object> seeHolder;              // carries PickUp
   engine::Ref<engine::Object> MainCam;                // the camera's animation holder
+  engine::Ref<engine::Object> morgaEye;               // her eye point, turned to when she takes him (optional)
+  engine::Ref<engine::Object> spiderPos;              // turned to when the spider bites
+  engine::Ref<engine::Object> playerEye;              // what turns
   engine::Ref<engine::Object> joystick, swipe, duckaKnapp, playerHukaKnapp, optionButton,
       trapButton, trapBar, removeBar, bedButton1, bedButton2, bedButton3, CoffinButton1,
       CoffinButton2, CarButton;
 
+  // She has him: turn to her eye, the capture sound, then the day end (with "PlayerDie" first
+  // in the striking capture).
+  engine::Sequence faceMorga();
+  // The spider has him: as faceMorga, turning to the spider, silent.
+  engine::Sequence faceSpider();
   // Deadly fall: freeze, "PlayerDie", bring a knocked-out pursuer back, then the day end.
   engine::Sequence fallingDead();
+  // A trap blew up: the same steps as a deadly fall.
+  engine::Sequence playerExplode();
   // Starts fallingDead() on this component (for callers that hold no sequence handle).
   void startFallingDead() override;
 
@@ -47,6 +57,10 @@ class playerCaught final : public FallDeathHandler {
 
  private:
   void freeze();
+  void turnEyeTowards(const engine::Ref<engine::Object>& at);
+  void dieClip();
+  engine::Sequence dieOnTheSpot();  // fallingDead and playerExplode
+  void handOverToDayEnd();
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "game/state/morga_restart.h"
 #include "game/state/player_caught.h"
 #include "game/state/player_dead.h"
+#include "game/state/ragdoll_fade.h"
 #include "game/state/reset_day.h"
 #include "game/state/sound_effects_player_in_bed.h"
 #include "game/state/start_new_day.h"
@@ -23,6 +24,8 @@ void registerStateComponents(engine::ComponentRegistry& registry) {
   registry.add<MorgaGoneText>();
   registry.add<playerCaught>();
   registry.add<playerDead>();
+  registry.add<RagdollFade>();
+  registry.add<RagdollShotFade>();
 }
 
 }  // namespace game

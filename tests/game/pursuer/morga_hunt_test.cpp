@@ -131,8 +131,7 @@ TEST_P(MorgaReach, StairsWidenHerReach) {
   rig.tw.frames(2);
   EXPECT_EQ(rig.ai->playerGetCaught, row.caught) << rig.ai->distance;
   auto* taken = rig.player->getComponent<game::playerCaught>();
-  EXPECT_EQ(taken->morgaTakePlayer, row.caught);
-  EXPECT_EQ(rig.dayEndRequests(), row.caught ? 1 : 0);
+  EXPECT_EQ(taken->morgaTakePlayer, row.caught) << "her capture raises the player's request; his side ends the day";
 }
 INSTANTIATE_TEST_SUITE_P(Ground, MorgaReach,
                          ::testing::Values(ReachRow{"StairsAt4_3", true, 4.3f, true},

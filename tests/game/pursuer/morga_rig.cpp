@@ -16,17 +16,6 @@ using engine::vec3;
 
 namespace {
 
-// Stands in for the day cycle's endDay: counts the requests the capture sends.
-class DayEndRecorder final : public engine::Component {
-  COMPONENT_TYPE(DayEndRecorder)
- public:
-  int requests = 0;
-  void fields(engine::Fields& f) override {
-    f("requests", requests);
-    f.method("EndDay", [this] { ++requests; });
-  }
-};
-
 engine::AnimationClip clip(const std::string& name, float length) {
   engine::AnimationClip c;
   c.name = name;
@@ -58,7 +47,7 @@ MorgaRig::MorgaRig(RigOptions options) {
   Object* camera = tw.create("Main Camera", player);
   camera->transform().setLocalPosition({0, 2.2f, 0});
   camera->addComponent<engine::Camera>();
-  tw.create("GameController")->addComponent<DayEndRecorder>();
+  tw.create("GameController");
 
   morga = tw.create("MorgaParent");
   morga->setTag("morga");
@@ -132,8 +121,5 @@ Object* MorgaRig::point(const std::string& name, vec3 at) {
 
 void MorgaRig::setTarget(const std::string& name) { ai->target = tw.scene().find(name); }
 
-int MorgaRig::dayEndRequests() const {
-  return const_cast<testing_support::TestWorld&>(tw).scene().find("GameController")->getComponent<DayEndRecorder>()->requests;
-}
 
 }  // namespace morga_testing

@@ -1,7 +1,7 @@
 #pragma once
 // A small level for the pursuer's decision step: a 40 m corridor along x with a navigation mesh
 // (floor "Golv", tagged "golv"), the waypoints "Nav1" (x = -15) and "Nav2" (x = 15), the player
-// with his "Main Camera", a game controller that records day-end requests, and her: agent,
+// with his "Main Camera", a bare game controller, and her: agent,
 // clips, eye, door and ground probes, wired by the names a scene uses.
 #include <functional>
 #include <string>
@@ -50,7 +50,6 @@ class MorgaRig {
   bool moving() const { return agent->velocity() != engine::vec3(0.0f); }
   const std::string& lastClip() const { return clips->lastPlayed(); }
 
-  int dayEndRequests() const;
 
   testing_support::TestWorld tw;
   engine::Object* morga = nullptr;

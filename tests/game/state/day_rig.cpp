@@ -22,6 +22,7 @@
 #include "game/pursuer/enemy_eye.h"
 #include "game/pursuer/furniture_controlls.h"
 #include "game/pursuer/music_faders.h"
+#include "game/pursuer/sound_effects.h"
 #include "game/state/background_sound.h"
 #include "game/state/end_day.h"
 #include "game/state/morga_gone_text.h"
@@ -199,6 +200,9 @@ void DayRig::buildSounds() {
   title->addComponent<game::SoundEffectsPlayerInBed>()->startText.name = "title_sting";
   for (const char* off : {"Music", "MusicNightmare", "KliverUrBedLjud", "SpraySound", "BastuSteam"})
     make(off, nullptr, false);
+  auto* playerSounds = make("PlayerSounds")->addComponent<game::soundEffects>();
+  playerSounds->PCaught.name = "hurt";
+  playerSounds->PCaughtNightmare.name = "morga_laugh";
   make("TeddyMusic")->addComponent<game::fadeUpDownTeddyMusic>();
   make("MorgaHuntMusic")->addComponent<game::fadeUpDownMorgaHunt>();
 }
@@ -370,6 +374,10 @@ void DayRig::buildController() {
                  {"dooropener", "DoorHolder"},
                  {"seeHolder", "PickUpHolder"},
                  {"MainCam", "Player/CameraShakeAnim/Main Camera"},
+                 {"playerEye", "Player/CameraShakeAnim/Main Camera"},
+                 {"morgaEye", "MorgaParent/MorgaEye"},
+                 {"spiderPos", "Spider"},
+                 {"soundHolder", "PlayerSounds"},
                  {"joystick", "JoystickParent"},
                  {"swipe", "Swipe"},
                  {"duckaKnapp", "CrouchButtonParent"},
