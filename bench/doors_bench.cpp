@@ -1,43 +1,20 @@
 // One frame of the player's door control on the house: its ray from the camera's door ray, the
 // row of the tag it hits (the kitchen's closed inner door in front of him) and the button shown.
 // Run with repetitions; the median is the figure (well under 5 µs is the aim).
-#include <memory>
-#include <stdexcept>
 
 #include <benchmark/benchmark.h>
 
+#include "bench/support/game_world.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
-#include "engine/io/scene_manager.h"
-#include "engine/io/settings_store.h"
-#include "engine/runtime/runtime.h"
 #include "game/doors/door_control_rows.h"
 #include "game/doors/open_doors.h"
-#include "game/game_runtime.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-struct House {
-  std::unique_ptr<engine::SettingsStore> settings = engine::SettingsStore::openInMemory();
-  std::unique_ptr<engine::World> world = std::make_unique<engine::World>(1);
-
-  House() {
-    engine::EngineOptions options;
-    options.headless = true;
-    options.contentDir = LH_CONTENT_DIR;
-    options.settings = settings.get();
-    engine::installEngine(*world, options);
-    game::installGame(*world);
-    world->system<engine::SceneManager>()->loadNow(*world, "Scene");
-  }
-  engine::Object& at(const char* path) {
-    engine::Object* o = world->scene().findPath(path);
-    if (!o) throw std::runtime_error(std::string("the house has no ") + path);
-    return *o;
-  }
-};
+using bench_support::House;
 
 void BM_OpenDoorsFrame(benchmark::State& state) {
   engine::log::setMinimumLevel(engine::log::Level::Warning);

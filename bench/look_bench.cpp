@@ -4,18 +4,13 @@
 // the whole table is compared) and the open air (nothing hit). The median of the repetitions is the
 // figure; a pass must stay well under 5 us.
 #include <cmath>
-#include <memory>
-#include <stdexcept>
 #include <string>
 
 #include <benchmark/benchmark.h>
 
+#include "bench/support/game_world.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
-#include "engine/io/scene_manager.h"
-#include "engine/io/settings_store.h"
-#include "engine/runtime/runtime.h"
-#include "game/game_runtime.h"
 #include "game/interaction/pick_up.h"
 #include "game/player/camera_follow_example.h"
 
@@ -25,25 +20,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 constexpr float kOriginOverFeet = 1.43f;  // half the capsule, and a little to settle
 constexpr float kEyeOverFeet = kOriginOverFeet + 0.786f;
 
-struct House {
-  std::unique_ptr<engine::SettingsStore> settings = engine::SettingsStore::openInMemory();
-  std::unique_ptr<engine::World> world = std::make_unique<engine::World>(1);
-
-  House() {
-    engine::EngineOptions options;
-    options.headless = true;
-    options.contentDir = LH_CONTENT_DIR;
-    options.settings = settings.get();
-    engine::installEngine(*world, options);
-    game::installGame(*world);
-    world->system<engine::SceneManager>()->loadNow(*world, "Scene");
-  }
-  engine::Object& at(const char* path) {
-    engine::Object* o = world->scene().findPath(path);
-    if (!o) throw std::runtime_error(std::string("the house has no ") + path);
-    return *o;
-  }
-};
+using bench_support::House;
 
 struct View {
   const char* name;

@@ -4,27 +4,22 @@
 // frames and timed alone, so the agent's path planning (the navigation query) is not in the
 // figure, while her two probe rays and the marker lookups are. Read the median.
 #include <chrono>
-#include <memory>
 
 #include <benchmark/benchmark.h>
 
+#include "bench/support/game_world.h"
 #include "engine/anim/animation.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
-#include "engine/io/settings_store.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/physics/collider.h"
-#include "engine/runtime/runtime.h"
-#include "game/game_runtime.h"
 #include "game/pursuer/enemy_ai_morga.h"
 
 namespace {
 
 constexpr float kStep = 0.02f;  // one physics step a frame
 
-struct Corridor {
-  std::unique_ptr<engine::SettingsStore> settings = engine::SettingsStore::openInMemory();
-  std::unique_ptr<engine::World> world = std::make_unique<engine::World>(1);
+struct Corridor : bench_support::GameWorld {
   game::EnemyAIMorga* ai = nullptr;
 
   engine::Object* make(const char* name, engine::vec3 at, engine::Object* parent = nullptr) {
@@ -37,12 +32,6 @@ struct Corridor {
   }
 
   Corridor() {
-    engine::EngineOptions options;
-    options.headless = true;
-    options.contentDir = LH_CONTENT_DIR;
-    options.settings = settings.get();
-    engine::installEngine(*world, options);
-    game::installGame(*world);
 
     engine::Object* floor = make("Golv", {0, -0.1f, 0});
     floor->setTag("golv");
