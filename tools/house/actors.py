@@ -127,7 +127,6 @@ def pursuer():
         obj("MorgaCloseTrigger", layer=LAYER_PURSUER, comps=[sphere_collider(2.5, center=(0, 1.1, 0), trigger=True)]),
         obj("MorgaBlindSensor", layer=LAYER_PURSUER, comps=[sphere_collider(0.6, center=(0, 2.1, 0.3), trigger=True)]),
         obj("MorgaSounds", comps=[sounds.source(spatial=True, range_=30)]),
-        obj("MorgaFootsteps", comps=[sounds.source(spatial=True, range_=25)]),
     ])
 
 

@@ -4,8 +4,8 @@
 
 The game controller carries the day controller (startNewDay), the day end (endDay), the door
 reset (resetDay), the pursuer's return (morgaRestart), the game-over cutscenes (playerDead) and
-the furniture tidy-up (furnitureControlls). The player carries his side of a capture; the
-pursuer carries her state and her sight; the sound holders carry the ambience faders, the title
+the furniture tidy-up (furnitureControlls). The player carries his side of a capture (her own
+components are in wiring_pursuer.py); the sound holders carry the ambience faders, the title
 sound, the music flags and the player's sound table.
 
 What the day cycle switches on later starts off here: the titles wait, invisible, for their
@@ -212,12 +212,6 @@ def wire_house(scene):
 
     add(find(objects, PLAYER), "playerCaught", **player_caught())
     add(find(objects, "SoundEffects"), "soundEffects", **PLAYER_SOUNDS)
-
-    # Her logic waits for the first morning to hand over.
-    add(find(objects, MORGA), "EnemyAIMorga", enabled=False, navComponent=MORGA, animationHolder=MORGA + "/MorgaAnim",
-        morgaLock=MORGA + "/MorgaEyeLock")
-    add(find(objects, MORGA + "/MorgaEye"), "EnemyEye", myTransform=MORGA + "/MorgaEye", target=PLAYER, morga=MORGA,
-        playerCrouch=controls("CrouchButtonParent/PlayerHukarSigButton"))
 
     for holder in ("Sounds/SoundHolder2", "Sounds/Sound1", "Sounds/Sound2", "Sounds/Sound3"):
         add(find(objects, holder), "backgroundSound", knappLjud="button_click")
