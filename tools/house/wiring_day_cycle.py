@@ -15,7 +15,7 @@ picture frame appear only on the levels that have them.
 import furniture
 from kit import group, obj, renderer
 from wiring_player import add, component, find
-from paths import CAMERA, CONTROLLER, CONTROLS, HAND, HEAD, MESSAGES, MORGA, OVERLAYS, PLAYER, TITLES
+from paths import CAMERA, CONTROLLER, CONTROLS, HAND, HEAD, MESSAGES, MORGA, MORGA_EYE_COLOUR, OVERLAYS, PLAYER, TITLES
 
 BLACK = OVERLAYS + "/BlackScreen"
 
@@ -102,7 +102,7 @@ def start_new_day():
         "joystickTexture": controls("JoystickParent/Joystick"), "joystickRingTexture": controls("JoystickParent/JoystickRing"),
         "crouchButton": controls("CrouchButtonParent"), "optionButton": controls("OptionButton"),
         "allBedButtons": controls("AllBedButtons"), "mittPrick": controls("MittPrick"),
-        "Morga": MORGA, "MorgaEye": MORGA + "/MorgaEye", "MorgaEyeColor": MORGA + "/MorgaAnim/MorgaBody/MorgaEyeColor",
+        "Morga": MORGA, "MorgaEye": MORGA + "/MorgaEye", "MorgaEyeColor": MORGA_EYE_COLOUR,
         "doorRoom1": DOOR_ROOM_1, "doorRoom2": DOOR_ROOM_2, "gameController": CONTROLLER,
         "soundHolder": "Sounds/SoundEffectsPlayerInBed", "soundHolder2": "Sounds/SoundHolder2",
         "musicHolder": "Sounds/Music", "musicHolderNightmare": "Sounds/MusicNightmare",

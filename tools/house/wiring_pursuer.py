@@ -13,7 +13,7 @@ and the bed sound holders are wired only as plain objects.
 """
 from kit import LAYER_IGNORE_RAYCAST, LAYER_PURSUER, box_collider, group, obj, sphere_collider
 from wiring_player import add, find
-from paths import CONTROLLER, CONTROLS, HAND, MESSAGES, MORGA, PLAYER
+from paths import CONTROLLER, CONTROLS, HAND, MESSAGES, MORGA, MORGA_EYE_COLOUR, PLAYER
 import sounds
 
 BEDS = "Furniture/BedroomFurniture"
@@ -33,7 +33,7 @@ def pursuer_fields():
         "morgaEye": MORGA + "/MorgaEye", "doorRay": MORGA + "/MorgaDoorRay", "checkGround": MORGA + "/MorgaCheckGround",
         "bearTrapSP": MORGA + "/BearTrapSP", "morgaSounds": MORGA + "/MorgaSounds",
         "morgaCloseTrigger": MORGA + "/MorgaCloseTrigger", "morgaDisaper": MORGA + "/MorgaAnim/MorgaBody",
-        "morgaEyeColor": MORGA + "/MorgaAnim/MorgaBody/MorgaEyeColor",
+        "morgaEyeColor": MORGA_EYE_COLOUR,
         "bearTrap": "BearTrap", "bearTrapOrganic": "BearTrapOrganic",
         "morgaRagdoll": "MorgaRagdoll", "morgaForceRagdoll": "MorgaForceRagdoll",
         "Player": PLAYER, "gameController": CONTROLLER, "ObjectHolder": HAND, "playerSounds": "SoundEffects",
