@@ -92,9 +92,14 @@ bool EnemyAIMorga::holdWhileCaught() {
 
 void EnemyAIMorga::posture() {
   if (struck()) return;
+  // Keeps her upright whatever a look-at did. Written only when it changes anything: a written
+  // pose stands for her agent's turn in that update, so writing it every step kept her from ever
+  // turning to face where she walks.
   engine::quat r = transform().rotation();
-  r.x = 0;  // keeps her upright whatever a look-at did
-  transform().setRotation(r);
+  if (r.x != 0) {
+    r.x = 0;
+    transform().setRotation(r);
+  }
   if (target) distanceWaypoint = glm::distance(transform().position(), target->transform().position());
   if (playerPos) {
     const engine::vec3 eye = morgaEye ? morgaEye->transform().position() : transform().position();
