@@ -221,9 +221,10 @@ void NavMeshAgent::step(float dt) {
   }
   sinceFullPlan_ += dt;
   const vec3 before = toVec3(corridor_->getPos());
+  blockedToward_ = vec3(0.0f);
   moveAlongPath(dt);
   if (dt > 0) velocity_ = (toVec3(corridor_->getPos()) - before) / dt;
-  if (!poseWrittenByCode) turnTowards(velocity_, dt);
+  if (!poseWrittenByCode) turnTowards(velocity_ != vec3(0.0f) ? velocity_ : blockedToward_, dt);
   poseVersion_ = transform().worldVersion();
 }
 
@@ -259,7 +260,11 @@ void NavMeshAgent::moveAlongPath(float dt) {
     }
     waypoints[count++] = at;
   }
-  if (count == 0 || blockedAt(at)) {
+  const NavMeshObstacle* holding = count > 0 ? blockedAt(at) : nullptr;
+  if (count == 0 || holding) {
+    // Held by an obstacle it may not enter: it stands, but turns to face it, as a walker stopped
+    // at a shut door faces the door (code that looks where it faces then sees what holds it).
+    if (holding) blockedToward_ = holding->transform().transformPoint(holding->center) - pos;
     currentSpeed_ = 0;
     return;
   }
@@ -268,14 +273,14 @@ void NavMeshAgent::moveAlongPath(float dt) {
   writePosition(toVec3(corridor_->getPos()));
 }
 
-bool NavMeshAgent::blockedAt(vec3 feet) const {
+const NavMeshObstacle* NavMeshAgent::blockedAt(vec3 feet) const {
   const vec3 now = toVec3(corridor_->getPos());
   for (const NavMeshObstacle* o : system_->obstacles()) {
     if (o->carving || &o->object() == &object()) continue;
     // Only entering counts: an agent the obstacle appeared on may walk out of it.
-    if (o->overlaps(feet, radius, height) && !o->overlaps(now, radius, height)) return true;
+    if (o->overlaps(feet, radius, height) && !o->overlaps(now, radius, height)) return o;
   }
-  return false;
+  return nullptr;
 }
 
 void NavMeshAgent::turnTowards(vec3 direction, float dt) {

@@ -24,6 +24,7 @@ class dtPathCorridor;
 namespace engine {
 
 class NavigationSystem;
+class NavMeshObstacle;
 class TiledNavMesh;
 
 class NavMeshAgent final : public Component {
@@ -67,7 +68,7 @@ class NavMeshAgent final : public Component {
   void plan();
   bool nudgeTarget(vec3 target);
   void moveAlongPath(float dt);
-  bool blockedAt(vec3 feet) const;
+  const NavMeshObstacle* blockedAt(vec3 feet) const;  // the obstacle the step would enter
   void turnTowards(vec3 direction, float dt);
   void writePosition(vec3 surface);
   void rememberPose();
@@ -85,6 +86,7 @@ class NavMeshAgent final : public Component {
   std::uint64_t meshVersion_ = 0;  // of the mesh the corridor belongs to
   float sinceFullPlan_ = 0;
   float currentSpeed_ = 0;
+  vec3 blockedToward_{0.0f};  // towards the obstacle that held it in this update, if any
   vec3 velocity_{0.0f};
   vec3 writtenPosition_{0.0f};     // the transform as the agent last left it...
   std::uint64_t poseVersion_ = 0;  // ...and its version then: a newer one means code wrote the pose

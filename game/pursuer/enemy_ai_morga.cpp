@@ -92,9 +92,14 @@ bool EnemyAIMorga::holdWhileCaught() {
 
 void EnemyAIMorga::posture() {
   if (struck()) return;
+  // Keeps her upright whatever a look-at did. Written only when it changes anything: a written
+  // pose stands for her agent's turn in that update, so writing it every step kept her from ever
+  // turning to face where she walks.
   engine::quat r = transform().rotation();
-  r.x = 0;  // keeps her upright whatever a look-at did
-  transform().setRotation(r);
+  if (r.x != 0) {
+    r.x = 0;
+    transform().setRotation(r);
+  }
   if (target) distanceWaypoint = glm::distance(transform().position(), target->transform().position());
   if (playerPos) {
     const engine::vec3 eye = morgaEye ? morgaEye->transform().position() : transform().position();
@@ -205,24 +210,24 @@ void EnemyAIMorga::noArrow() {
 
 // ---- Fields ------------------------------------------------------------------------------------
 
-// References marked optional are ones the step looks at before it uses them (the house does not
-// wire them all yet); those marked found-at-start she finds by name herself.
+// The house wires every reference; those marked found-at-start she finds by name herself, and
+// NPoints is her own scratch list.
 void EnemyAIMorga::fields(engine::Fields& f) {
-  LH_OPTIONAL(f, morgaEye);
+  LH_FIELD(f, morgaEye);
   LH_FIELD(f, morgaLock);
   LH_FOUND_AT_START(f, target);
-  LH_OPTIONAL(f, bedtargetTemp1);
-  LH_OPTIONAL(f, bedtargetTemp2);
-  LH_OPTIONAL(f, bedtargetTemp3);
-  LH_OPTIONAL(f, coffintargetTemp4);
-  LH_OPTIONAL(f, coffintargetTempBY);
-  LH_OPTIONAL(f, cartargetTemp);
-  LH_OPTIONAL(f, bedCam1);
-  LH_OPTIONAL(f, bedCam2);
-  LH_OPTIONAL(f, bedCam3);
-  LH_OPTIONAL(f, coffinHead1);
-  LH_OPTIONAL(f, coffinHead2);
-  LH_OPTIONAL(f, carHead);
+  LH_FIELD(f, bedtargetTemp1);
+  LH_FIELD(f, bedtargetTemp2);
+  LH_FIELD(f, bedtargetTemp3);
+  LH_FIELD(f, coffintargetTemp4);
+  LH_FIELD(f, coffintargetTempBY);
+  LH_FIELD(f, cartargetTemp);
+  LH_FIELD(f, bedCam1);
+  LH_FIELD(f, bedCam2);
+  LH_FIELD(f, bedCam3);
+  LH_FIELD(f, coffinHead1);
+  LH_FIELD(f, coffinHead2);
+  LH_FIELD(f, carHead);
   LH_FIELD(f, hidingUnderBed1);
   LH_FIELD(f, hidingUnderBed2);
   LH_FIELD(f, hidingUnderBed3);
@@ -237,12 +242,12 @@ void EnemyAIMorga::fields(engine::Fields& f) {
   LH_FIELD(f, bastuTimeOff);
   LH_FIELD(f, bastuTimer);
   LH_FIELD(f, bastuDoorTimer);
-  LH_OPTIONAL(f, bastuDoor);
-  LH_OPTIONAL(f, bastuDoorCarv);
+  LH_FIELD(f, bastuDoor);
+  LH_FIELD(f, bastuDoorCarv);
   LH_FIELD(f, StartbastuSafeTimer);
   LH_FIELD(f, bastuSafeTimer);
   LH_FOUND_AT_START(f, player);
-  LH_OPTIONAL(f, Player);
+  LH_FIELD(f, Player);
   LH_FOUND_AT_START(f, playerPos);
   LH_FIELD(f, navComponent);
   LH_FIELD(f, number);
@@ -276,37 +281,37 @@ void EnemyAIMorga::fields(engine::Fields& f) {
   LH_FIELD(f, playerHidingInCar);
   LH_FIELD(f, morgaStandBesideCar);
   LH_FIELD(f, morgaLookUnderBed);
-  LH_OPTIONAL(f, allBedButtons);
+  LH_FIELD(f, allBedButtons);
   LH_FIELD(f, playerGetCaught);
   LH_FIELD(f, playerFallDeath);
   LH_FIELD(f, dontHitPlayer);
-  LH_OPTIONAL(f, doorRay);
-  LH_OPTIONAL(f, checkGround);
+  LH_FIELD(f, doorRay);
+  LH_FIELD(f, checkGround);
   LH_FIELD(f, seeClosedDoorTimer);
   LH_FIELD(f, morgaSeeDoor);
   LH_FIELD(f, morgaSeeLockedDoor);
   LH_FIELD(f, stopSeeLockedDoor);
-  LH_OPTIONAL(f, gameController);
+  LH_FIELD(f, gameController);
   LH_FIELD(f, playerCaughtLastTime);
-  LH_OPTIONAL(f, playerHukaKnapp);
-  LH_OPTIONAL(f, playerHukaKnappParent);
-  LH_OPTIONAL(f, optionButton);
-  LH_OPTIONAL(f, PlayerCoffinPos);
-  LH_OPTIONAL(f, PlayerCoffinBYPos);
-  LH_OPTIONAL(f, PlayerCarPos);
-  LH_OPTIONAL(f, coffinLock);
-  LH_OPTIONAL(f, coffinLockBY);
-  LH_OPTIONAL(f, Spider);
-  LH_OPTIONAL(f, bearTrap);
-  LH_OPTIONAL(f, bearTrapOrganic);
-  LH_OPTIONAL(f, bearTrapSP);
+  LH_FIELD(f, playerHukaKnapp);
+  LH_FIELD(f, playerHukaKnappParent);
+  LH_FIELD(f, optionButton);
+  LH_FIELD(f, PlayerCoffinPos);
+  LH_FIELD(f, PlayerCoffinBYPos);
+  LH_FIELD(f, PlayerCarPos);
+  LH_FIELD(f, coffinLock);
+  LH_FIELD(f, coffinLockBY);
+  LH_FIELD(f, Spider);
+  LH_FIELD(f, bearTrap);
+  LH_FIELD(f, bearTrapOrganic);
+  LH_FIELD(f, bearTrapSP);
   LH_FIELD(f, droppingBeartrap);
   LH_FIELD(f, soundPlaying);
-  LH_OPTIONAL(f, soundHolder1);
-  LH_OPTIONAL(f, soundHolder2);
-  LH_OPTIONAL(f, soundHolder3);
-  LH_OPTIONAL(f, playerSounds);
-  LH_OPTIONAL(f, morgaSounds);
+  LH_FIELD(f, soundHolder1);
+  LH_FIELD(f, soundHolder2);
+  LH_FIELD(f, soundHolder3);
+  LH_FIELD(f, playerSounds);
+  LH_FIELD(f, morgaSounds);
   LH_OPTIONAL(f, NPoints);  // filled by the code while noise objects are removed
   LH_FIELD(f, seeStairs);
   LH_FIELD(f, hitByArrow);
@@ -316,17 +321,17 @@ void EnemyAIMorga::fields(engine::Fields& f) {
   LH_FIELD(f, hitByPepperStart);
   LH_FIELD(f, bastuKilled);
   LH_FIELD(f, ragdollSpawn);
-  LH_OPTIONAL(f, morgaRagdoll);
-  LH_OPTIONAL(f, morgaForceRagdoll);
-  LH_OPTIONAL(f, morgaDisaper);
-  LH_OPTIONAL(f, morgaGoneNormalText1);
-  LH_OPTIONAL(f, morgaGoneEasyText1);
-  LH_OPTIONAL(f, morgaGoneHardText1);
-  LH_OPTIONAL(f, morgaGoneExtremeText1);
-  LH_OPTIONAL(f, morgaGoneEasyShotText);
-  LH_OPTIONAL(f, morgaGoneNormalShotText);
-  LH_OPTIONAL(f, morgaGoneHardShotText);
-  LH_OPTIONAL(f, morgaGoneExtremeShotText);
+  LH_FIELD(f, morgaRagdoll);
+  LH_FIELD(f, morgaForceRagdoll);
+  LH_FIELD(f, morgaDisaper);
+  LH_FIELD(f, morgaGoneNormalText1);
+  LH_FIELD(f, morgaGoneEasyText1);
+  LH_FIELD(f, morgaGoneHardText1);
+  LH_FIELD(f, morgaGoneExtremeText1);
+  LH_FIELD(f, morgaGoneEasyShotText);
+  LH_FIELD(f, morgaGoneNormalShotText);
+  LH_FIELD(f, morgaGoneHardShotText);
+  LH_FIELD(f, morgaGoneExtremeShotText);
   LH_FIELD(f, morgasVarSpeed);
   LH_FIELD(f, morgasAnimSpeed);
   LH_FIELD(f, playerInPrison);
@@ -340,17 +345,17 @@ void EnemyAIMorga::fields(engine::Fields& f) {
   LH_FIELD(f, morgaEyeColorTimer);
   LH_FIELD(f, blindTimer);
   LH_FIELD(f, morgaPepperReact);
-  LH_OPTIONAL(f, morgaEyeColor);
-  LH_OPTIONAL(f, teddyMusicHolder);
-  LH_OPTIONAL(f, MorgaHuntMusicHolder);
-  LH_OPTIONAL(f, startCarButton);
-  LH_OPTIONAL(f, forwardButton);
-  LH_OPTIONAL(f, reverseButton);
-  LH_OPTIONAL(f, engineOnSound);
-  LH_OPTIONAL(f, engineOffSound);
-  LH_OPTIONAL(f, engineStartSound);
-  LH_OPTIONAL(f, ObjectHolder);
-  LH_OPTIONAL(f, morgaCloseTrigger);
+  LH_FIELD(f, morgaEyeColor);
+  LH_FIELD(f, teddyMusicHolder);
+  LH_FIELD(f, MorgaHuntMusicHolder);
+  LH_FIELD(f, startCarButton);
+  LH_FIELD(f, forwardButton);
+  LH_FIELD(f, reverseButton);
+  LH_FIELD(f, engineOnSound);
+  LH_FIELD(f, engineOffSound);
+  LH_FIELD(f, engineStartSound);
+  LH_FIELD(f, ObjectHolder);
+  LH_FIELD(f, morgaCloseTrigger);
   LH_FIELD(f, situation);
   LH_METHOD(f, noArrow);
   LH_METHOD(f, morgaHitByPepper);

@@ -63,7 +63,7 @@ const NoiseSourceMember* noiseSourceMember(std::string_view name) {
   return nullptr;
 }
 
-void NoiseSource::awake() {
+void NoiseSource::start() {
   Morga = engine::Ref<engine::Object>(find(kPursuerName));
   if (member_.resetFloor) objectResetPos = engine::Ref<engine::Object>(find(kResetPointName));
 }

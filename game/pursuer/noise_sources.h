@@ -63,7 +63,7 @@ class NoiseSource final : public engine::Component {
   const char* typeName() const override { return member_.name; }
   const NoiseSourceMember& member() const { return member_; }
 
-  engine::Ref<engine::Object> Morga;  // found at creation by name
+  engine::Ref<engine::Object> Morga;  // found by name when it starts, as her other finders do
   engine::Template spawnObject;       // the marker template
   engine::Ref<engine::Object> ParentObject;
   engine::SoundName ObjectLjud;
@@ -73,7 +73,7 @@ class NoiseSource final : public engine::Component {
   bool notMore = false;
   engine::Ref<engine::Object> objectResetPos;
 
-  void awake() override;
+  void start() override;
   void onTriggerEnter(engine::Collider& other) override;
   void fields(engine::Fields& f) override;
 

@@ -88,46 +88,136 @@ def player_in_bed():
     return obj("PlayerInBed", pos=lie, rot=(-80, 90, 0), comps=[camera(60, 40, depth=1), animation(wake)])
 
 
-def pursuer():
-    walk = clip("Walk", [track("MorgaBody", euler=keys([0, 0, 0, -3], [0.5, 0, 0, 3], [1.0, 0, 0, -3]))],
-                wrap="loop", events=[{"time": 0.25, "method": "step"}, {"time": 0.75, "method": "step"}])
-    def pose(name, rows, wrap=None):
-        return clip(name, [track("MorgaBody", euler=keys(*rows))], wrap=wrap)
-    clips = [walk, pose("idle", [[0, 0, 0, 0], [2, 2, 0, 0], [4, 0, 0, 0]], "loop"),
-             pose("Look", [[0, 0, 0, 0], [1, 0, -40, 0], [2, 0, 40, 0], [3, 0, 0, 0]]),
-             pose("lookBed", [[0, 0, 0, 0], [0.8, 60, 0, 0], [2.5, 60, 0, 0], [3, 0, 0, 0]]),
-             pose("Hit", [[0, 0, 0, 0], [0.3, 35, 0, 0], [0.8, 0, 0, 0]]),
-             pose("pepperHit", [[0, 0, 0, 0], [0.5, -20, 0, 10], [2, -20, 0, -10], [3, 0, 0, 0]]),
-             pose("arrowHit", [[0, 0, 0, 0], [1.0, 80, 0, 0]]),
-             pose("MorgaLooking", [[0, 0, 0, 0], [1, 0, 30, 0], [2, 0, 0, 0]]),
-             pose("MorgaEnd", [[0, 0, 0, 0], [1, 20, 0, 0]]),
-             pose("MorgaPullGiljotin", [[0, 0, 0, 0], [0.6, 30, 0, 0], [1.2, 0, 0, 0]]),
-             pose("MorgaMoveCamera", [[0, 0, 0, 0], [1, 0, 45, 0]])]
-    body = obj("MorgaBody", layer=LAYER_PURSUER, children=[
-        obj("MorgaSkin", layer=LAYER_PURSUER, pos=(0, 1.0, 0), scale=(0.8, 1.0, 0.6), comps=[renderer("capsule", "pursuer")]),
-        obj("MorgaHead", layer=LAYER_PURSUER, pos=(0, 2.15, 0), scale=0.45, comps=[renderer("sphere", "skin")]),
-        obj("MorgaHair", layer=LAYER_PURSUER, pos=(0, 2.3, -0.08), scale=(0.5, 0.3, 0.5), comps=[renderer("sphere", "white")]),
-        obj("MorgaEyeColor", layer=LAYER_PURSUER, pos=(0, 2.2, 0.2), scale=(0.3, 0.06, 0.05),
-            comps=[renderer("box", [0.588, 0.588, 0.588], emission=[0.3, 0.3, 0.3])]),
+# ---- the pursuer --------------------------------------------------------------------------------
+# An old woman built from primitives: a dark dress wide at the hem, a hunched back, thin arms,
+# a pale face under grey hair drawn up into a bun. Her origin is at her feet, her face towards +z.
+DRESS = [0.2, 0.14, 0.16]
+PALE = [0.86, 0.82, 0.76]
+GREY_HAIR = [0.66, 0.66, 0.64]
+HUNCH = 20             # degrees her upper body leans forward from the waist
+WAIST = 1.15           # the hunch's pivot
+LEG = 0.62             # hip to sole, under the dress
+FACE = (0, 1.98, 0.40)  # her eyes' place after the hunch: where her sight starts
+# Her face, hands and hair glow faintly so they read in the dark house, as pallor does.
+PALLOR = [0.3, 0.28, 0.26]
+HAIR_SHEEN = [0.16, 0.16, 0.15]
+
+# What her clips move, and the pose each rests in: target path under MorgaAnim -> euler.
+REST = {"MorgaBody": (0, 0, 0), "MorgaBody/Torso": (HUNCH, 0, 0), "MorgaBody/Torso/Head": (10, 0, 0),
+        "MorgaBody/Torso/ArmL": (-10, 0, 6), "MorgaBody/Torso/ArmR": (-10, 0, -6),
+        "MorgaBody/LegL": (0, 0, 0), "MorgaBody/LegR": (0, 0, 0)}
+
+
+def pose_clip(name, moves, wrap=None, events=None):
+    """A clip that keys every part she moves: `moves` maps a part to [time, dx, dy, dz] rows added
+    to its rest pose; a part not listed holds its rest pose, so a cross-fade never leaves a limb
+    where the last clip put it."""
+    times = sorted({row[0] for rows in moves.values() for row in rows})
+    tracks = []
+    for target, rest in REST.items():
+        rows = moves.get(target, [[t, 0, 0, 0] for t in (times[0], times[-1])])
+        tracks.append(track(target, euler=keys(*[[t, rest[0] + x, rest[1] + y, rest[2] + z] for t, x, y, z in rows])))
+    return clip(name, tracks, wrap=wrap, events=events)
+
+
+def walk_clip():
+    """One stride cycle of 1 s at clip speed 1; the soles strike at 0.25 and 0.75. A 30-degree leg
+    swing carries her 2 x 2 x 0.62 x sin 30 = 1.24 m a cycle: at her patrol clip speed 0.9 that is
+    1.1 m/s against her 1.2 m/s, so her feet hardly slide."""
+    swing, arm = 30, 22
+    leg = lambda sign: [[0, 0, 0, 0], [0.25, -sign * swing, 0, 0], [0.5, 0, 0, 0], [0.75, sign * swing, 0, 0], [1, 0, 0, 0]]
+    arms = lambda sign: [[0, 0, 0, 0], [0.25, sign * arm, 0, 0], [0.5, 0, 0, 0], [0.75, -sign * arm, 0, 0], [1, 0, 0, 0]]
+    return pose_clip("Walk", {
+        "MorgaBody": [[0, 0, 0, -3], [0.25, 0, 0, 0], [0.5, 0, 0, 3], [0.75, 0, 0, 0], [1, 0, 0, -3]],
+        "MorgaBody/Torso": [[0, 0, 0, 0], [0.25, 3, 0, 0], [0.5, 0, 0, 0], [0.75, 3, 0, 0], [1, 0, 0, 0]],
+        "MorgaBody/LegL": leg(1), "MorgaBody/LegR": leg(-1),
+        "MorgaBody/Torso/ArmL": arms(1), "MorgaBody/Torso/ArmR": arms(-1),
+    }, wrap="loop", events=[{"time": 0.25, "method": "step"}, {"time": 0.75, "method": "step"}])
+
+
+def pursuer_clips():
+    head = "MorgaBody/Torso/Head"
+    torso = "MorgaBody/Torso"
+    reach = {"MorgaBody/Torso/ArmR": [[0, 0, 0, 0], [0.4, -70, 0, 0], [1.2, -70, 0, 0], [1.6, 0, 0, 0]]}
+    return [
+        walk_clip(),
+        pose_clip("idle", {torso: [[0, 0, 0, 0], [2, 3, 0, 0], [4, 0, 0, 0]],
+                           head: [[0, 0, 0, 0], [2, 0, 8, 0], [4, 0, 0, 0]]}, "loop"),
+        # The search: she turns her head and shoulders one way and the other.
+        pose_clip("Look", {head: [[0, 0, 0, 0], [1, 0, -45, 0], [2, 0, 45, 0], [3, 0, 0, 0]],
+                           torso: [[0, 0, 0, 0], [1, 0, -15, 0], [2, 0, 15, 0], [3, 0, 0, 0]]}),
+        pose_clip("lookBed", {torso: [[0, 0, 0, 0], [0.8, 50, 0, 0], [2.5, 50, 0, 0], [3, 0, 0, 0]],
+                              head: [[0, 0, 0, 0], [0.8, 20, 0, 0], [2.5, 20, 0, 0], [3, 0, 0, 0]]}),
+        pose_clip("Hit", {torso: [[0, 0, 0, 0], [0.3, 25, 0, 0], [0.8, 0, 0, 0]],
+                          "MorgaBody/Torso/ArmR": [[0, 0, 0, 0], [0.15, -120, 0, 0], [0.3, -40, 0, 0], [0.8, 0, 0, 0]]}),
+        pose_clip("pepperHit", {torso: [[0, 0, 0, 0], [0.5, -25, 0, 10], [2, -25, 0, -10], [3, 0, 0, 0]],
+                                "MorgaBody/Torso/ArmL": [[0, 0, 0, 0], [0.5, -130, 0, 0], [2.5, -130, 0, 0], [3, 0, 0, 0]],
+                                "MorgaBody/Torso/ArmR": [[0, 0, 0, 0], [0.5, -130, 0, 0], [2.5, -130, 0, 0], [3, 0, 0, 0]]}),
+        pose_clip("arrowHit", {"MorgaBody": [[0, 0, 0, 0], [1.0, 80, 0, 0]]}),
+        pose_clip("MorgaLooking", {head: [[0, 0, 0, 0], [1, 0, 30, 0], [2, 0, 0, 0]]}),
+        pose_clip("MorgaEnd", {torso: [[0, 0, 0, 0], [1, 15, 0, 0]], **reach}),
+        pose_clip("MorgaPullGiljotin", {torso: [[0, 0, 0, 0], [0.6, 20, 0, 0], [1.2, 0, 0, 0]], **reach}),
+        pose_clip("MorgaMoveCamera", {"MorgaBody": [[0, 0, 0, 0], [1, 0, 45, 0]]}),
+    ]
+
+
+def pursuer_body():
+    dress, skin = DRESS, PALE
+    def part(name, pos, scale, col, shape="box", rot=None, emission=None):
+        return obj(name, layer=LAYER_PURSUER, pos=pos, rot=rot, scale=scale,
+                   comps=[renderer(shape, col, emission=emission)])
+    def arm(name, side):
+        return obj(name, layer=LAYER_PURSUER, pos=(side * 0.33, 0.52, 0.02), rot=REST["MorgaBody/Torso/" + name],
+                   children=[part("Sleeve", (0, -0.28, 0), (0.13, 0.3, 0.13), dress, "cylinder"),
+                             part("Hand", (0, -0.62, 0), (0.11, 0.13, 0.09), skin, "sphere", emission=PALLOR)])
+    def leg(name, side):
+        return obj(name, layer=LAYER_PURSUER, pos=(side * 0.13, LEG, 0), children=[
+            part("Stocking", (0, -LEG / 2, 0), (0.1, LEG / 2, 0.1), [0.2, 0.18, 0.18], "cylinder"),
+            part("Shoe", (0, -LEG + 0.05, 0.06), (0.12, 0.1, 0.26), "black")])
+    head = obj("Head", layer=LAYER_PURSUER, pos=(0, 0.78, 0.06), rot=REST["MorgaBody/Torso/Head"], children=[
+        part("MorgaHead", (0, 0, 0), (0.3, 0.36, 0.32), skin, "sphere", emission=PALLOR),
+        # The hair is drawn back from her face into a bun on the crown.
+        part("MorgaHair", (0, 0.09, -0.08), (0.32, 0.27, 0.3), GREY_HAIR, "sphere", emission=HAIR_SHEEN),
+        part("MorgaBun", (0, 0.2, -0.17), (0.17, 0.15, 0.17), GREY_HAIR, "sphere", emission=HAIR_SHEEN),
+        part("MorgaNose", (0, -0.03, 0.17), (0.05, 0.08, 0.06), skin, emission=PALLOR),
+        part("MorgaEyeColor", (0, 0.02, 0.155), (0.17, 0.035, 0.02), [0.588, 0.588, 0.588], emission=[0.3, 0.3, 0.3]),
+    ])
+    torso = obj("Torso", layer=LAYER_PURSUER, pos=(0, WAIST, 0), rot=REST["MorgaBody/Torso"], children=[
+        part("Bodice", (0, 0.25, 0), (0.46, 0.52, 0.3), dress),
+        part("Shoulders", (0, 0.5, 0.02), (0.6, 0.14, 0.32), dress, "capsule", rot=(0, 0, 90)),
+        part("Collar", (0, 0.58, 0.04), (0.14, 0.06, 0.14), skin, "cylinder"),
+        part("Shawl", (0, 0.44, -0.06), (0.62, 0.2, 0.34), [0.3, 0.28, 0.3]),
+        head, arm("ArmL", 1), arm("ArmR", -1),
+    ])
+    return obj("MorgaBody", layer=LAYER_PURSUER, children=[
+        # The skirt widens in three bands down to a hem wider than her shoulders.
+        part("MorgaSkin", (0, 0.2, 0), (0.95, 0.2, 0.85), dress, "cylinder"),
+        part("SkirtMid", (0, 0.6, 0), (0.78, 0.22, 0.66), dress, "cylinder"),
+        part("SkirtTop", (0, 0.98, 0), (0.56, 0.18, 0.44), dress, "cylinder"),
+        part("Apron", (0, 0.6, 0.3), (0.42, 0.75, 0.05), [0.35, 0.33, 0.3]),
+        torso, leg("LegL", 1), leg("LegR", -1),
         obj("MorgaBone", layer=LAYER_PURSUER, pos=(0, 1.0, 0)),
     ])
+
+
+def pursuer():
     return obj("MorgaParent", tag="morga", layer=LAYER_PURSUER, pos=(15.0, 0.0, 14.0), comps=[
         {"type": "NavMeshAgent", "speed": 1.2, "acceleration": 0, "angularSpeed": 240, "stoppingDistance": 2,
          "radius": 0.4, "height": 2.2},
         capsule_collider(0.4, 2.2, center=(0, 1.1, 0)),
         sphere_collider(1.2, center=(0, 1.1, 0), trigger=True),
     ], children=[
-        obj("MorgaAnim", layer=LAYER_PURSUER, comps=[animation(clips, default="idle", auto=True)], children=[body]),
-        obj("MorgaEye", layer=LAYER_PURSUER, pos=(0, 2.2, 0.25), comps=[camera(70, 30, depth=-10)]),
-        obj("MorgaEyeLock", layer=LAYER_PURSUER, active=False, pos=(0, 2.2, 0.3), scale=(0.35, 0.1, 0.05),
-            comps=[renderer("box", "orange")]),
+        obj("MorgaAnim", layer=LAYER_PURSUER, comps=[animation(pursuer_clips(), default="idle", auto=True)],
+            children=[pursuer_body()]),
+        obj("MorgaEye", layer=LAYER_PURSUER, pos=FACE, comps=[camera(70, 30, depth=-10)]),
+        obj("MorgaEyeLock", layer=LAYER_PURSUER, active=False, pos=(FACE[0], FACE[1], FACE[2] + 0.12),
+            scale=(0.34, 0.08, 0.04), comps=[renderer("box", "orange")]),
         obj("MorgaDoorRay", pos=(0, 1.5, 0.3)),
         obj("MorgaCheckGround", pos=(0, 0.3, 0)),
         obj("BearTrapSP", pos=(0, 0.05, 0.8)),
         obj("MorgaCloseTrigger", layer=LAYER_PURSUER, comps=[sphere_collider(2.5, center=(0, 1.1, 0), trigger=True)]),
-        obj("MorgaBlindSensor", layer=LAYER_PURSUER, comps=[sphere_collider(0.6, center=(0, 2.1, 0.3), trigger=True)]),
-        obj("MorgaSounds", comps=[sounds.source(spatial=True, range_=30)]),
-        obj("MorgaFootsteps", comps=[sounds.source(spatial=True, range_=25)]),
+        obj("MorgaBlindSensor", layer=LAYER_PURSUER, comps=[sphere_collider(0.6, center=(0, 2.0, 0.35), trigger=True)]),
+        obj("MorgaSounds", pos=FACE, comps=[sounds.source(spatial=True, range_=30)]),
     ])
 
 

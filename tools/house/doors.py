@@ -100,6 +100,11 @@ def door_component(kind, leaf):
     return c
 
 
+# The depth of a leaf's obstacle. An open leaf carves this, widened by her radius, out of the
+# floor she walks; any deeper and the carve beside the hinge closes the doorway to her path.
+OBSTACLE_DEPTH = 0.1
+
+
 def door_prefab(kind):
     leaf, tag, (open_, close, locked), size, col, motion = KINDS[kind]
     w, h, t = size
@@ -124,7 +129,7 @@ def door_prefab(kind):
         comps.append(box_collider(size=reach, center=centre, trigger=True))
     if kind in OBSTACLE:
         # A shut leaf stops the pursuer; the door's component makes it carve while it stands open.
-        comps.append(obstacle((w, h, 0.3), center=centre))
+        comps.append(obstacle((w, h, OBSTACLE_DEPTH), center=centre))
     if kind in MEMBERS:
         comps.append(door_component(kind, leaf))
     model = visual("Model", centre, collider_size, col)
@@ -154,8 +159,17 @@ def doorway(kind, opening_name, name=None, tag=None, flip=False):
         pos, yaw = (c, y, a), 90 if flip else -90
     inst = obj(name or opening_name, prefab=kind, pos=pos, rot=(0, yaw, 0))
     if tag:
-        inst["children"] = [{"name": KINDS[kind][0], "tag": tag}]
+        leaf = {"name": KINDS[kind][0], "tag": tag}
+        if tag in SHUT_TO_HER:
+            leaf["components"] = [{"type": "NavMeshObstacle", "carving": True}]
+        inst["children"] = [leaf]
     return inst
+
+
+# Locked doors she has no way to open: they carve from the start, so her paths go round them
+# instead of leading her up to a door she would stand at until her patrol gives up. Once the
+# player opens one, the door's own carving takes over (on while open, off once shut again).
+SHUT_TO_HER = {"smalldoorLocked"}
 
 
 # Doors in the house walls: kind, opening, object name, tag override.

@@ -42,10 +42,42 @@ PIECES = [
 ]
 
 
+# How each kind of piece sounds when it lands: noise component, field value of its sound.
+# Paintings pick one of their list; plates break; the rest crash once.
+def piece_noise(name):
+    if "Tavla" in name:
+        return "objectsFallFloorTavla", ["painting_fall", "furniture_crash"]
+    if name.startswith("Ljusstake"):
+        return "ljusstakeFallFloar", "drop_metal"
+    if name.startswith("Tallrik"):
+        return "objectFallFloor", "vase_break"
+    return "objectFallFloor", "furniture_crash"
+
+
+def floor_sensor(name, shape, hung):
+    """The piece's noise volume, in the piece's own (scaled) axes. On a piece that stands on the
+    floor it covers only the upper part and reaches a little past the sides, so it meets the floor
+    when the piece tips over and never while it stands; a hung piece is covered whole."""
+    half = 0.5 if shape == "box" else 1.0  # the cylinder and capsule span -1..1 before scaling
+    if hung:
+        centre, height = 0.0, 2 * half * 1.1
+    else:
+        centre, height = 0.2 * half * 2, 0.6 * half * 2
+    member, sound = piece_noise(name)
+    return obj("FloorSensor", layer=LAYER_IGNORE_RAYCAST, comps=[
+        box_collider(size=(1.15 * 2 * half, height, 1.15 * 2 * half), center=(0, centre, 0), trigger=True),
+        {"type": "AudioSource", "playOnAwake": False, "spatialBlend": 1, "maxDistance": 25},
+        {"type": member, "spawnObject": "TempNavObjects", "ParentObject": "~", "ObjectLjud": sound},
+    ])
+
+
 def piece_prefab(name, centre, size, col, shape):
     scale = size if shape == "box" else (size[0], size[1] / 2, size[2])
-    # Frozen until something knocks it: the noise components free the body when it falls.
-    return obj(name, scale=scale, comps=[renderer(shape, col), box_collider(), rigidbody(2.0, kinematic=True)])
+    # Resting on the floor when its bottom is within a few centimetres of a floor level.
+    hung = min(abs(centre[1] - size[1] / 2 - level) for level in (-3.6, 0.0, 3.6, 7.2)) > 0.1
+    # Frozen until something knocks it over; its noise volume calls the pursuer when it lands.
+    return obj(name, scale=scale, comps=[renderer(shape, col), box_collider(), rigidbody(2.0, kinematic=True)],
+               children=[floor_sensor(name, shape, hung)])
 
 
 PREFABS = {p[0]: piece_prefab(*p) for p in PIECES}

@@ -27,6 +27,7 @@ import wiring_day_cycle  # noqa: E402
 import wiring_doors  # noqa: E402
 import wiring_interaction  # noqa: E402
 import wiring_player  # noqa: E402
+import wiring_pursuer  # noqa: E402
 from kit import NAV_LAYER_MASK, group  # noqa: E402
 
 CONTENT = os.path.normpath(os.path.join(HERE, "..", "..", "content"))
@@ -101,7 +102,7 @@ def resolve_refs(o, path):
 
 def outputs():
     files = {}
-    for name, scene in wiring_doors.wire(wiring_interaction.wire(wiring_day_cycle.wire(wiring_player.wire(scenes())))).items():
+    for name, scene in wiring_pursuer.wire(wiring_doors.wire(wiring_interaction.wire(wiring_day_cycle.wire(wiring_player.wire(scenes()))))).items():
         for root in scene["objects"]:
             resolve_refs(root, root["name"])
         files[os.path.join("scenes", name + ".json")] = jsonout.dumps(scene)

@@ -10,3 +10,4 @@ CONTROLS = "Canvas/Controls"
 MESSAGES = "Canvas/Messages"
 OVERLAYS = "Canvas/Overlays"
 TITLES = "Canvas/Titles"
+MORGA_EYE_COLOUR = MORGA + "/MorgaAnim/MorgaBody/Torso/Head/MorgaEyeColor"  # lit while she has just seen him

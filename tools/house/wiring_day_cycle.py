@@ -4,8 +4,8 @@
 
 The game controller carries the day controller (startNewDay), the day end (endDay), the door
 reset (resetDay), the pursuer's return (morgaRestart), the game-over cutscenes (playerDead) and
-the furniture tidy-up (furnitureControlls). The player carries his side of a capture; the
-pursuer carries her state and her sight; the sound holders carry the ambience faders, the title
+the furniture tidy-up (furnitureControlls). The player carries his side of a capture (her own
+components are in wiring_pursuer.py); the sound holders carry the ambience faders, the title
 sound, the music flags and the player's sound table.
 
 What the day cycle switches on later starts off here: the titles wait, invisible, for their
@@ -15,7 +15,7 @@ picture frame appear only on the levels that have them.
 import furniture
 from kit import group, obj, renderer
 from wiring_player import add, component, find
-from paths import CAMERA, CONTROLLER, CONTROLS, HAND, HEAD, MESSAGES, MORGA, OVERLAYS, PLAYER, TITLES
+from paths import CAMERA, CONTROLLER, CONTROLS, HAND, HEAD, MESSAGES, MORGA, MORGA_EYE_COLOUR, OVERLAYS, PLAYER, TITLES
 
 BLACK = OVERLAYS + "/BlackScreen"
 
@@ -102,7 +102,7 @@ def start_new_day():
         "joystickTexture": controls("JoystickParent/Joystick"), "joystickRingTexture": controls("JoystickParent/JoystickRing"),
         "crouchButton": controls("CrouchButtonParent"), "optionButton": controls("OptionButton"),
         "allBedButtons": controls("AllBedButtons"), "mittPrick": controls("MittPrick"),
-        "Morga": MORGA, "MorgaEye": MORGA + "/MorgaEye", "MorgaEyeColor": MORGA + "/MorgaAnim/MorgaBody/MorgaEyeColor",
+        "Morga": MORGA, "MorgaEye": MORGA + "/MorgaEye", "MorgaEyeColor": MORGA_EYE_COLOUR,
         "doorRoom1": DOOR_ROOM_1, "doorRoom2": DOOR_ROOM_2, "gameController": CONTROLLER,
         "soundHolder": "Sounds/SoundEffectsPlayerInBed", "soundHolder2": "Sounds/SoundHolder2",
         "musicHolder": "Sounds/Music", "musicHolderNightmare": "Sounds/MusicNightmare",
@@ -212,12 +212,6 @@ def wire_house(scene):
 
     add(find(objects, PLAYER), "playerCaught", **player_caught())
     add(find(objects, "SoundEffects"), "soundEffects", **PLAYER_SOUNDS)
-
-    # Her logic waits for the first morning to hand over.
-    add(find(objects, MORGA), "EnemyAIMorga", enabled=False, navComponent=MORGA, animationHolder=MORGA + "/MorgaAnim",
-        morgaLock=MORGA + "/MorgaEyeLock")
-    add(find(objects, MORGA + "/MorgaEye"), "EnemyEye", myTransform=MORGA + "/MorgaEye", target=PLAYER, morga=MORGA,
-        playerCrouch=controls("CrouchButtonParent/PlayerHukarSigButton"))
 
     for holder in ("Sounds/SoundHolder2", "Sounds/Sound1", "Sounds/Sound2", "Sounds/Sound3"):
         add(find(objects, holder), "backgroundSound", knappLjud="button_click")

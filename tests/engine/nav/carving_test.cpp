@@ -125,3 +125,25 @@ TEST_F(Carving, AnObstacleThatDoesNotCarveLeavesPathsAloneButStopsAgentsAtItsEdg
 }
 
 }  // namespace
+
+namespace {
+
+// An agent held by a shut leaf it may not walk into stands there, but turns to face the way it
+// was going, as a walker stopped at a door faces the door. A code probe that looks ahead of the
+// walker sees the door only so.
+TEST_F(Carving, AnAgentHeldByAShutLeafTurnsToFaceIt) {
+  doorLeaf(false);
+  NavMeshAgent* a = w.agent({-0.7f, 0, -4});  // facing +z, along the wall towards the doorway
+  a->speed = 2;
+  ASSERT_TRUE(a->setDestination(rooms.east));
+  w.steps(5 * 50);
+  EXPECT_EQ(a->velocity(), vec3(0.0f)) << "the leaf holds it";
+  EXPECT_LT(a->transform().position().x, 0.0f);
+  // Its forward line crosses the leaf (x = 0, |z| < 0.8): a probe along it finds the door.
+  const vec3 p = a->transform().position();
+  const vec3 f = a->transform().forward();
+  ASSERT_GT(f.x, 0.1f) << "it faces along the wall, away from the leaf";
+  EXPECT_LT(std::abs(p.z + f.z * (-p.x / f.x)), TwoRooms::kDoorWidth / 2);
+}
+
+}  // namespace

@@ -34,6 +34,19 @@ TEST(MorgaPatrol, WalksToTheWaypointWaitsTenSecondsThenPicksAnother) {
   EXPECT_FLOAT_EQ(rig.agentSpeed(), 1.2f);
 }
 
+// Her upright posture is kept every step; it must not take her agent's turn away, or she walks
+// sideways and her door ray, which looks where she faces, misses the doors she walks into.
+TEST(MorgaPatrol, SheTurnsToFaceTheWaySheWalks) {
+  MorgaRig rig;
+  rig.morga->transform().setRotation(engine::quatFromEuler({0, -90, 0}));  // facing away from Nav2
+  rig.setTarget("Nav2");
+  rig.run(2.0);
+  ASSERT_TRUE(rig.moving());
+  const engine::vec3 heading = glm::normalize(rig.agent->velocity());
+  EXPECT_GT(glm::dot(rig.morga->transform().forward(), heading), 0.95f)
+      << "she faces (" << rig.morga->transform().forward().x << ", " << rig.morga->transform().forward().z << ")";
+}
+
 struct GiveUpRow {
   const char* target;
   bool givesUp;
