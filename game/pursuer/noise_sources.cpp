@@ -91,15 +91,21 @@ engine::Sequence NoiseSource::fallOnFloor() {
     if (touchGround) co_return;
     touchGround = true;
   }
-  auto& pursuer = componentOn<EnemyAIMorga>(Morga);
-  if (member_.sound == NoiseSound::BeforeMarker) playSound();
-  const noise::NoiseCall call{.clearTimerSearch = true,
-                              .clearResetSafeTimer = member_.clearsResetSafeTimer,
-                              .onlyOld = member_.onlyOld,
-                              .removeReplacedLater = true};
-  co_await noise::makeNoise(*this, pursuer, spawnObject, call, [this](const noise::Placement& placed) {
-    if (member_.sound == NoiseSound::WithNewMarker && placed.marker) playSound();
-  });
+  if (!Morga) {
+    // No pursuer in this house (or switched off when it started): the thing still lands with its
+    // sound, but there is no one to call and no marker to leave.
+    if (member_.sound != NoiseSound::None) playSound();
+  } else {
+    auto& pursuer = componentOn<EnemyAIMorga>(Morga);
+    if (member_.sound == NoiseSound::BeforeMarker) playSound();
+    const noise::NoiseCall call{.clearTimerSearch = true,
+                                .clearResetSafeTimer = member_.clearsResetSafeTimer,
+                                .onlyOld = member_.onlyOld,
+                                .removeReplacedLater = true};
+    co_await noise::makeNoise(*this, pursuer, spawnObject, call, [this](const noise::Placement& placed) {
+      if (member_.sound == NoiseSound::WithNewMarker && placed.marker) playSound();
+    });
+  }
 
   if (member_.ownColliderOff)
     if (auto* own = getComponent<engine::Collider>()) own->setEnabled(false);

@@ -62,3 +62,29 @@ TEST(PursuerNoise, AFallenTableTwoRoomsAwayBringsHerToSearchAndIsTidiedBack) {
 
 }  // namespace
 }  // namespace pursuer_scenario
+
+namespace pursuer_scenario {
+namespace {
+
+// A vase dropped where she is not (the copy the drop puts down, as the hand makes it): it lands,
+// she hears it and walks to where it fell. The items the layout lays out, lying there already
+// when the morning switches them on, are no noise.
+TEST(PursuerNoise, ADroppedVaseCallsHerAndTheLaidOutItemsDoNot) {
+  PursuerHouse house(game::kNormal);
+  house.putPlayerAway();
+  ASSERT_TRUE(house.agent().warp(kKitchen));
+  house.tw().frames(2);
+  EXPECT_FALSE(house.morga->morgaHearObject) << "a laid-out item called her";
+
+  const vec3 dropped{5.0f, 1.2f, 8.0f};  // the living room, two rooms from her
+  house.tw().scene().instantiate(engine::Template{"newvas"}, dropped, engine::quat(1, 0, 0, 0));
+  ASSERT_TRUE(house.runUntilTrue(3, [&] { return house.morga->morgaHearObject; })) << "the vase landed silently";
+  engine::Object* marker = house.tw().scene().find(game::morga::kMarker);
+  ASSERT_NE(marker, nullptr);
+  EXPECT_LT(glm::distance(marker->transform().position(), vec3(dropped.x, 0, dropped.z)), 1.0f);
+  EXPECT_TRUE(house.runUntilTrue(60, [&] { return house.morga->startTimerSearch; })) << house.morga->situation;
+  EXPECT_LT(glm::distance(house.herFeet(), marker->transform().position()), game::morga::kArrival);
+}
+
+}  // namespace
+}  // namespace pursuer_scenario

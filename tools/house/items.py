@@ -1,6 +1,6 @@
 """Items: one template per kind carrying its tag, the held models in the hand, the five random
 layouts (OP1..OP5) and the items that always lie in the same place."""
-from kit import LAYER_PLAYER, box_collider, capsule_collider, group, obj, renderer, rigidbody, sphere_collider, visual
+from kit import LAYER_IGNORE_RAYCAST, LAYER_PLAYER, box_collider, capsule_collider, group, obj, renderer, rigidbody, sphere_collider, visual
 
 # tag, held model, shape, size, colour. Keys glow a little so they read as keys in the dark.
 ITEMS = [
@@ -70,12 +70,39 @@ def _collider(shape, size):
     return box_collider()
 
 
-def item_prefab(tag, held, shape, size, col):
+def drop_sound(tag, col):
+    """Vases break, metal and keys clank, the rest land with a knock."""
+    if tag.startswith("vas"):
+        return "vase_break"
+    if col == "metal" or tag.endswith("key"):
+        return "drop_metal"
+    return "drop_item"
+
+
+def drop_sensor(sound):
+    """The noise an item makes each time it lands on the floor (a dropped copy, or a layout item
+    knocked off a table): a volume a little larger than the item, in its own scaled axes."""
+    return obj("FloorSensor", layer=LAYER_IGNORE_RAYCAST, comps=[
+        box_collider(size=(1.3, 1.3, 1.3), trigger=True),
+        {"type": "AudioSource", "playOnAwake": False, "spatialBlend": 1, "maxDistance": 25},
+        {"type": "HandObjectFalls", "spawnObject": "TempNavObjects", "ParentObject": "~",
+         "ObjectLjud": sound},
+    ])
+
+
+def item_prefab(tag, held, shape, size, col, noisy=True):
     glow = col if tag in GLOWING else None
     scale = size if shape not in ("cylinder", "capsule") else (size[0], size[1] / 2, size[2])
     return obj(template_name(tag, held), tag=tag, scale=scale,
                comps=[renderer(shape, col, emission=[c * 0.4 for c in _rgb(col)] if glow else None),
-                      _collider(shape, size), rigidbody(0.5)])
+                      _collider(shape, size), rigidbody(0.5)],
+               children=[drop_sensor(drop_sound(tag, col))] if noisy else None)
+
+
+def lying_name(tag, held):
+    """The template of an item that lies where a layout puts it: the same item without the drop
+    noise, since a layout switched on around items already on the floor is no noise."""
+    return template_name(tag, held) + "Lying"
 
 
 def _rgb(col):
@@ -84,6 +111,7 @@ def _rgb(col):
 
 
 PREFABS = {template_name(t, h): item_prefab(t, h, s, z, c) for t, h, s, z, c in ITEMS}
+PREFABS.update({lying_name(t, h): item_prefab(t, h, s, z, c, noisy=False) for t, h, s, z, c in ITEMS})
 # The day cycle and the cradle both want a teddy called "Teddy"; the hand's template is the same one.
 PREFABS["newteddy"] = obj("Teddy", prefab="Teddy")
 # An arrow fired from the crossbow: it flies on its own body and is read by tag when it hits.
@@ -109,7 +137,7 @@ def placed(tag, name, pos, active=None, rot=None):
     for t, h, shape, size, _ in ITEMS:
         if t == tag:
             lifted = (pos[0], pos[1] + size[1] / 2 + 0.02, pos[2])
-            return obj(name, prefab=template_name(t, h), pos=lifted, rot=rot, active=active)
+            return obj(name, prefab=lying_name(t, h), pos=lifted, rot=rot, active=active)
     raise KeyError(tag)
 
 

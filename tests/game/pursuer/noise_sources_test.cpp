@@ -118,6 +118,19 @@ TEST_P(Member, FallsAndMakesItsNoiseOnce) {
   EXPECT_EQ(f.errors(), 0);
 }
 
+// A house without her (switched off before the thing started): it still lands with its sound,
+// calls no one, leaves no marker, and that is no fault.
+TEST_P(Member, WithNoPursuerItLandsWithItsSoundAndLeavesNoMarker) {
+  const NoiseSourceMember& m = *GetParam();
+  Fall f(m);
+  f.morgaObject->setActive(false);
+  f.tw.run(3);
+  EXPECT_EQ(f.impacts(), m.sound == game::NoiseSound::None ? 0 : 1);
+  EXPECT_EQ(f.count(game::noise::kMarkerName), 0);
+  EXPECT_FALSE(f.morga->morgaHearObject);
+  EXPECT_EQ(f.errors(), 0);
+}
+
 TEST_P(Member, SettlesOrGoesAsItsRowSaysAndTheTidyUpPutsFurnitureBack) {
   const NoiseSourceMember& m = *GetParam();
   Fall f(m);
