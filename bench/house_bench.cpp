@@ -5,20 +5,16 @@
 #include <cmath>
 #include <memory>
 #include <sstream>
-#include <stdexcept>
 
 #include <benchmark/benchmark.h>
 
+#include "bench/support/game_world.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
 #include "engine/input/script_input.h"
-#include "engine/io/scene_manager.h"
-#include "engine/io/settings_store.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/nav/navigation_system.h"
-#include "engine/runtime/runtime.h"
-#include "game/game_runtime.h"
 #include "game/player/joystick.h"
 #include "game/pursuer/enemy_ai_morga.h"
 #include "game/pursuer/enemy_eye.h"
@@ -28,25 +24,7 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kFrames = 3600;  // one minute of game per repetition
 
-struct House {
-  std::unique_ptr<engine::SettingsStore> settings = engine::SettingsStore::openInMemory();
-  std::unique_ptr<engine::World> world = std::make_unique<engine::World>(1);
-
-  House() {
-    engine::EngineOptions options;
-    options.headless = true;
-    options.contentDir = LH_CONTENT_DIR;
-    options.settings = settings.get();
-    engine::installEngine(*world, options);
-    game::installGame(*world);
-    world->system<engine::SceneManager>()->loadNow(*world, "Scene");
-  }
-  engine::Object& at(const char* path) {
-    engine::Object* o = world->scene().findPath(path);
-    if (!o) throw std::runtime_error(std::string("the house has no ") + path);
-    return *o;
-  }
-};
+using bench_support::House;
 
 // From `start` (run seconds) on: the finger lands on the stick's centre, then circles at 80% of
 // its reach, a quarter turn a second, for `seconds`.
