@@ -9,23 +9,23 @@ namespace app {
 
 struct AppOptions {
   bool headless = false;
-  std::string scene;                  // empty: the first scene of the build list
-  std::optional<double> seconds;      // headless: how long to run (game clock at 1/60 s frames)
+  std::string scene;              // empty: the first scene of the build list
+  std::optional<double> seconds;  // headless: how long to run (game clock at 1/60 s frames)
   std::uint64_t seed = 1;
-  std::string settingsPath;           // empty: the default location
-  std::string contentDir;             // empty: the built-in content folder
-  bool profile = false;               // headless: print per-phase frame timings at the end
-  std::vector<std::string> watches;   // ObjectPath/Component.field
-  std::vector<std::string> sets;      // ObjectPath/Component.field=VALUE
-  std::string script;                 // input script file
-  std::string screenshot;             // PNG to save, then quit
-  double screenshotAt = 0;            // seconds of run time before the screenshot
+  std::string settingsPath;          // empty: the default location
+  std::string contentDir;            // empty: the built-in content folder
+  bool profile = false;              // headless: print per-phase frame timings at the end
+  std::vector<std::string> watches;  // ObjectPath/Component.field
+  std::vector<std::string> sets;     // ObjectPath/Component.field=VALUE
+  std::string script;                // input script file
+  std::string screenshot;            // PNG to save, then quit
+  double screenshotAt = 0;           // seconds of run time before the screenshot
   int width = 1280;
   int height = 720;
   bool fullscreen = false;
-  bool debugOverlay = false;          // windowed: her situation line over the game
-  bool checkContent = false;          // load every scene and prefab, report every error
-  std::string mapFile;                // PNG: top-down plan of the house, floor by floor
+  bool debugOverlay = false;  // windowed: her situation line over the game
+  bool checkContent = false;  // load every scene and prefab, report every error
+  std::string mapFile;        // PNG: top-down plan of the house, floor by floor
 };
 
 // Exit codes shared by every mode.

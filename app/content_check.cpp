@@ -106,14 +106,16 @@ class ReferenceFieldCheck final : public engine::Fields {
       : component_(c), file_(file), report_(report) {}
   void visitField(const char* name, engine::FieldAccess& access) override {
     if (!access.isReference() || access.wiring() == engine::FieldWiring::Optional) return;
-    const std::string where = engine::log::concat("'", component_.object().path(), "' ", component_.typeName(), ".", name);
+    const std::string where =
+        engine::log::concat("'", component_.object().path(), "' ", component_.typeName(), ".", name);
     if (access.wiring() == engine::FieldWiring::FoundAtStart) {
       if (!access.isUnset()) report_.error(file_, where, " is set by the scene, but its component finds it at start");
       return;
     }
     const LaterReference* later = laterReference(component_.typeName(), name);
     if (access.isUnset() && !later) report_.error(file_, where, " is not set");
-    if (!access.isUnset() && later) report_.error(file_, where, " is set now: drop it from the references later work wires");
+    if (!access.isUnset() && later)
+      report_.error(file_, where, " is set now: drop it from the references later work wires");
   }
 
  private:
@@ -298,7 +300,8 @@ int checkPrefabs(const fs::path& contentDir, const json& manifest, Report& repor
       const json& w = wanted[name];
       std::string root = copy->name().substr(0, copy->name().size() - std::string("(Clone)").size());
       if (w.contains("name") && root != w["name"].get<std::string>())
-        report.error(file, "its copies are named '", copy->name(), "', expected '", w["name"].get<std::string>(), "(Clone)'");
+        report.error(file, "its copies are named '", copy->name(), "', expected '", w["name"].get<std::string>(),
+                     "(Clone)'");
       if (w.contains("tag") && copy->tag() != w["tag"].get<std::string>())
         report.error(file, "tagged '", copy->tag(), "', expected '", w["tag"].get<std::string>(), "'");
       std::vector<engine::Collider*> colliders;
@@ -334,8 +337,7 @@ int runContentCheck(const AppOptions& options) {
   for (const LaterReference& r : kLaterReferences)
     std::cout << "left for later work: " << r.component << "." << r.field << " (" << r.reason << ")\n";
   std::cout << "content check: " << scenes << " scenes, " << prefabs << " prefabs, " << sounds << " sounds, "
-            << report.errors()
-            << (report.errors() == 1 ? " error" : " errors") << '\n';
+            << report.errors() << (report.errors() == 1 ? " error" : " errors") << '\n';
   return report.errors() ? kExitBadInput : kExitOk;
 }
 

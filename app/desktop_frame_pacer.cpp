@@ -36,8 +36,7 @@ void FramePacer::waitForNextFrame() {
     // SDL_Delay is coarse; sleep short of the deadline and spin the rest.
     double wait = nextDue_ - t;
     if (wait > 0.002) SDL_Delay(Uint32((wait - 0.001) * 1000.0));
-    while (now() < nextDue_) {
-    }
+    while (now() < nextDue_) {}
   }
   // After a long frame start afresh rather than rushing to catch up.
   lastWake_ = now();

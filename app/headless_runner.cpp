@@ -36,10 +36,11 @@ int runHeadless(const AppOptions& options) {
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     world.setProfiler(nullptr);
 
-    std::printf("summary: scene=%s frames=%lld game_time=%.3f wall_time=%.3f objects=%zu sequences=%zu errors=%llu seed=%llu\n",
-                world.scene().name().c_str(), static_cast<long long>(world.time().frameCount), world.time().time,
-                wall, world.scene().liveObjectCount(), world.sequences().runningCount(),
-                static_cast<unsigned long long>(world.errorCount()), static_cast<unsigned long long>(options.seed));
+    std::printf(
+        "summary: scene=%s frames=%lld game_time=%.3f wall_time=%.3f objects=%zu sequences=%zu errors=%llu seed=%llu\n",
+        world.scene().name().c_str(), static_cast<long long>(world.time().frameCount), world.time().time, wall,
+        world.scene().liveObjectCount(), world.sequences().runningCount(),
+        static_cast<unsigned long long>(world.errorCount()), static_cast<unsigned long long>(options.seed));
     if (options.profile) std::fputs(profileTable(profiler.summary()).c_str(), stdout);
     return kExitOk;
   });

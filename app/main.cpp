@@ -13,9 +13,11 @@ int main(int argc, char** argv) {
   cli.add_option("--seconds", o.seconds, "Headless: seconds of game to run at 60 frames a second")
       ->check(CLI::NonNegativeNumber);
   cli.add_option("--seed", o.seed, "Random seed (the same seed gives the same run)");
-  cli.add_option("--settings", o.settingsPath, "Settings file (default: $LOCKEDHOUSE_SETTINGS or the user config folder)");
+  cli.add_option("--settings", o.settingsPath,
+                 "Settings file (default: $LOCKEDHOUSE_SETTINGS or the user config folder)");
   cli.add_option("--content", o.contentDir, "Content folder (default: the one the game was built with)");
-  cli.add_flag("--profile", o.profile, "Headless: print the median and 99th percentile time of each frame phase at the end");
+  cli.add_flag("--profile", o.profile,
+               "Headless: print the median and 99th percentile time of each frame phase at the end");
   cli.add_option("--watch", o.watches, "Print a JSON line whenever ObjectPath/Component.field changes");
   cli.add_option("--set", o.sets, "Set ObjectPath/Component.field=VALUE before the first frame");
   cli.add_option("--script", o.script, "Input script: one event per line (see README)");

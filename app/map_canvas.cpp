@@ -79,8 +79,10 @@ void MapCanvas::fillConvex(const std::vector<Pixel2>& corners, Rgba c) {
       float cross = (b.x - a.x) * (y - a.y) - (b.y - a.y) * (x - a.x);
       if (std::abs(cross) < 1e-6f) continue;
       int s = cross > 0 ? 1 : -1;
-      if (sign == 0) sign = s;
-      else if (s != sign) return false;
+      if (sign == 0)
+        sign = s;
+      else if (s != sign)
+        return false;
     }
     return true;
   };

@@ -13,8 +13,8 @@
 
 #include "app/app_options.h"
 #include "app/bad_input.h"
-#include "app/output_file.h"
 #include "app/map_canvas.h"
+#include "app/output_file.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/io/scene_file.h"
@@ -31,8 +31,8 @@ namespace app {
 
 namespace {
 
-using nlohmann::json;
 using engine::vec3;
+using nlohmann::json;
 
 constexpr float kPixelsPerMetre = 12.0f;
 constexpr int kMargin = 16;
@@ -83,15 +83,20 @@ std::vector<Panel> panelsOf(const json& settings) {
 bool localBox(const engine::Collider& c, vec3& centre, vec3& half) {
   centre = c.center;
   switch (c.kind()) {
-    case engine::ColliderKind::Box: half = static_cast<const engine::BoxCollider&>(c).size * 0.5f; return true;
-    case engine::ColliderKind::Sphere: half = vec3(static_cast<const engine::SphereCollider&>(c).radius); return true;
+    case engine::ColliderKind::Box:
+      half = static_cast<const engine::BoxCollider&>(c).size * 0.5f;
+      return true;
+    case engine::ColliderKind::Sphere:
+      half = vec3(static_cast<const engine::SphereCollider&>(c).radius);
+      return true;
     case engine::ColliderKind::Capsule: {
       auto& k = static_cast<const engine::CapsuleCollider&>(c);
       half = vec3(k.radius);
       half[k.direction] = std::max(k.radius, k.height * 0.5f);
       return true;
     }
-    default: return false;  // meshes and the player's capsule are left out
+    default:
+      return false;  // meshes and the player's capsule are left out
   }
 }
 
@@ -150,7 +155,8 @@ void collectColliders(engine::Scene& scene, const Panel& p, Layers& out) {
     auto shape = outline(p, f);
     float height = f.maxY - f.minY;
     bool floorLike = o.compareTag("golv") || o.compareTag("grus") || o.compareTag("Terrain");
-    if (isDoor(o)) out.doors.push_back({shape, kDoor});
+    if (isDoor(o))
+      out.doors.push_back({shape, kDoor});
     else if (floorLike && f.maxY < p.minY + 1.2f)
       out.floors.push_back({shape, o.compareTag("grus") ? kGravel : o.compareTag("Terrain") ? kGrass : kFloor});
     else if (!floorLike && f.minY < p.minY + 2.0f)
@@ -179,7 +185,8 @@ int drawNavMesh(MapCanvas& canvas, const Panel& p, const engine::NavigationSyste
       if (y < p.minY || y > p.maxY) continue;
       // A polygon belongs to the floor it lies on; higher ones within the panel are stairs.
       canvas.fillConvex(corners, y > p.minY + 1.5f ? kNavSlope : kNavFill);
-      for (std::size_t k = 0; k < corners.size(); ++k) canvas.line(corners[k], corners[(k + 1) % corners.size()], kNavEdge);
+      for (std::size_t k = 0; k < corners.size(); ++k)
+        canvas.line(corners[k], corners[(k + 1) % corners.size()], kNavEdge);
       ++drawn;
     }
   }
@@ -253,7 +260,8 @@ int drawMap(const AppOptions& options) {
       canvas.fillConvex(shape, colour);
       for (std::size_t k = 0; k < shape.size(); ++k)
         for (float d : {-0.5f, 0.5f})
-          canvas.line({shape[k].x + d, shape[k].y + d}, {shape[(k + 1) % shape.size()].x + d, shape[(k + 1) % shape.size()].y + d}, colour);
+          canvas.line({shape[k].x + d, shape[k].y + d},
+                      {shape[(k + 1) % shape.size()].x + d, shape[(k + 1) % shape.size()].y + d}, colour);
     }
     waypoints += drawMarkers(canvas, p, world.scene());
   }

@@ -34,7 +34,8 @@ void checkOutputFile(const std::string& what, const std::filesystem::path& file)
   if (!existed) fs::remove(file, ec);
 }
 
-void writeOutputFile(const std::string& what, const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
+void writeOutputFile(const std::string& what, const std::filesystem::path& file,
+                     const std::vector<std::uint8_t>& bytes) {
   std::FILE* out = std::fopen(file.c_str(), "wb");
   if (!out) refuse(what, file, lastSystemError());
   // A full disk shows at the write or only when the buffer goes out at the close.

@@ -12,6 +12,7 @@ namespace app {
 // `what` names the file in messages ("--map"). The folder must exist and the file must be
 // writable; the check leaves no file behind where there was none.
 void checkOutputFile(const std::string& what, const std::filesystem::path& file);
-void writeOutputFile(const std::string& what, const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes);
+void writeOutputFile(const std::string& what, const std::filesystem::path& file,
+                     const std::vector<std::uint8_t>& bytes);
 
 }  // namespace app

@@ -5,7 +5,6 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/component.h"
 #include "bench/support/plain_ticker.h"
 #include "engine/core/component.h"
 #include "engine/core/world.h"

@@ -54,8 +54,9 @@ void BM_HouseFrame(benchmark::State& state) {
     return;
   }
   double from = house.world->time().unscaledTime + kFrame;
-  engine::inputOf(*house.world)->addSource(std::make_unique<engine::ScriptInput>(
-      engine::ScriptInput::parse(walkingScript(joystick->defaultRect, from, kFrames * kFrame + 1), "walk")));
+  engine::inputOf(*house.world)
+      ->addSource(std::make_unique<engine::ScriptInput>(
+          engine::ScriptInput::parse(walkingScript(joystick->defaultRect, from, kFrames * kFrame + 1), "walk")));
   engine::vec3 last = player.transform().position();
   double walked = 0;
 

@@ -64,12 +64,15 @@ void BM_LookPass(benchmark::State& state) {
     yaw = glm::degrees(std::atan2(to.x, to.z));
     pitch = glm::degrees(std::atan2(to.y, std::hypot(to.x, to.z)));
   }
-  player.transform().setPositionAndRotation(view.feet + engine::vec3(0, kOriginOverFeet, 0), engine::quatFromEuler({0, yaw, 0}));
+  player.transform().setPositionAndRotation(view.feet + engine::vec3(0, kOriginOverFeet, 0),
+                                            engine::quatFromEuler({0, yaw, 0}));
   look->rotationx = pitch;
   house.world->runFrames(20, kFrame);
   if (pick->lastHandler() != view.handler) {
     auto p = house.at("Player/CameraShakeAnim/Main Camera/SeeRay").transform().position();
-    state.SkipWithError(("the view " + std::string(view.name) + " sees " + std::string(pick->lastHandler()) + " from " + std::to_string(p.x) + "," + std::to_string(p.y) + "," + std::to_string(p.z)).c_str());
+    state.SkipWithError(("the view " + std::string(view.name) + " sees " + std::string(pick->lastHandler()) + " from " +
+                         std::to_string(p.x) + "," + std::to_string(p.y) + "," + std::to_string(p.z))
+                            .c_str());
     return;
   }
 

@@ -32,7 +32,6 @@ struct Corridor : bench_support::GameWorld {
   }
 
   Corridor() {
-
     engine::Object* floor = make("Golv", {0, -0.1f, 0});
     floor->setTag("golv");
     floor->addComponent<engine::BoxCollider>()->size = {40, 0.2f, 4};
@@ -94,7 +93,11 @@ void BM_MorgaDecisionStep(benchmark::State& state) {
   state.counters["errors"] = double(world.errorCount());
 }
 // 20000 steps is 400 s of her patrol: walks, arrivals, 10 s waits, new waypoints.
-BENCHMARK(BM_MorgaDecisionStep)->UseManualTime()->Iterations(20000)->Repetitions(9)->ReportAggregatesOnly(true)
+BENCHMARK(BM_MorgaDecisionStep)
+    ->UseManualTime()
+    ->Iterations(20000)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -61,8 +61,8 @@ bool expect(benchmark::State& state, bool ok, const char* what) {
 
 void BM_PathQuery(benchmark::State& state) {
   Level& l = level();
-  if (!expect(state, l.nav->calculatePath(l.layout.groundStart, l.layout.upperFar).status ==
-                         engine::NavPathStatus::Complete,
+  if (!expect(state,
+              l.nav->calculatePath(l.layout.groundStart, l.layout.upperFar).status == engine::NavPathStatus::Complete,
               "no complete path across the level"))
     return;
   for (auto _ : state) {

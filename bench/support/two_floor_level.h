@@ -7,14 +7,14 @@
 namespace engine {
 class Scene;
 class Object;
-}
+}  // namespace engine
 
 namespace bench {
 
 struct TwoFloorLevel {
-  static constexpr float kWidth = 40.0f;   // x
-  static constexpr float kDepth = 30.0f;   // z
-  static constexpr float kStorey = 3.0f;   // floor-to-floor height
+  static constexpr float kWidth = 40.0f;           // x
+  static constexpr float kDepth = 30.0f;           // z
+  static constexpr float kStorey = 3.0f;           // floor-to-floor height
   engine::vec3 groundStart{-17.0f, 0.0f, -12.0f};  // a free spot on the ground floor
   engine::vec3 groundFar{17.0f, 0.0f, 12.0f};      // the opposite corner of the ground floor
   engine::vec3 upperFar{17.0f, kStorey, 12.0f};    // far corner of the upper floor

@@ -10,7 +10,7 @@ namespace engine {
 class Animation final : public ClipPlayerComponent {
   COMPONENT_TYPE(Animation)
  public:
-  std::string clip;               // the default clip
+  std::string clip;  // the default clip
   bool playAutomatically = true;
 
   void fields(Fields& f) override;

@@ -23,10 +23,14 @@ float AnimationClip::duration() const {
 
 const char* wrapModeName(WrapMode mode) {
   switch (mode) {
-    case WrapMode::Once: return "once";
-    case WrapMode::Loop: return "loop";
-    case WrapMode::PingPong: return "pingpong";
-    case WrapMode::ClampForever: return "clampforever";
+    case WrapMode::Once:
+      return "once";
+    case WrapMode::Loop:
+      return "loop";
+    case WrapMode::PingPong:
+      return "pingpong";
+    case WrapMode::ClampForever:
+      return "clampforever";
   }
   return "once";
 }

@@ -43,7 +43,10 @@ void readList(const json& j, const char* key, std::vector<T>& out, FieldContext&
   } catch (const FieldError& e) {
     throw FieldError(std::string("'") + key + "': " + e.what());
   }
-  if constexpr (requires(T t) { t.time; t.value; }) {
+  if constexpr (requires(T t) {
+                  t.time;
+                  t.value;
+                }) {
     for (std::size_t i = 0; i < out.size(); ++i) {
       if (out[i].time < 0) throw FieldError(std::string("'") + key + "': a time below 0");
       if (i > 0 && out[i].time < out[i - 1].time)

@@ -58,8 +58,8 @@ class ClipPlayer {
     float targetWeight = 0;
     float fadeRate = 0;  // weight per second towards targetWeight; 0 = already there
     bool playing = false;
-    bool fresh = false;        // not advanced since it started: an event at its start still fires
-    bool sampled = false;      // contributes to the next apply
+    bool fresh = false;    // not advanced since it started: an event at its start still fires
+    bool sampled = false;  // contributes to the next apply
     float sampleTime = 0;
     float sampleWeight = 0;
   };

@@ -37,7 +37,8 @@ void ClipPlayerComponent::tick(float dt) {
     if (object().sendMessage(e.method)) continue;
     if (std::find(unheard_.begin(), unheard_.end(), e.method) != unheard_.end()) continue;
     unheard_.push_back(e.method);
-    log::warning("clip '", e.clip, "' on '", object().path(), "' calls '", e.method, "', which nothing on the object has");
+    log::warning("clip '", e.clip, "' on '", object().path(), "' calls '", e.method,
+                 "', which nothing on the object has");
   }
 }
 

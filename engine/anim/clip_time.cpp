@@ -47,7 +47,8 @@ float clipTimeAt(WrapMode wrap, float length, double t) {
   double len = std::max<double>(length, 0.0);
   switch (wrap) {
     case WrapMode::Once:
-    case WrapMode::ClampForever: return static_cast<float>(std::clamp<double>(t, 0.0, len));
+    case WrapMode::ClampForever:
+      return static_cast<float>(std::clamp<double>(t, 0.0, len));
     case WrapMode::Loop:
       if (len < kMinLength) return 0;
       return static_cast<float>(folded(t, len));
@@ -96,8 +97,10 @@ void forEachPass(WrapMode wrap, float length, float eventTime, double from, doub
       auto collect = [&](double t) { moments.push_back(t); };
       periodicPasses(e, period, from, to, includeFrom, collect);
       periodicPasses(period - e, period, from, to, includeFrom, collect);
-      if (to >= from) std::sort(moments.begin(), moments.end());
-      else std::sort(moments.rbegin(), moments.rend());
+      if (to >= from)
+        std::sort(moments.begin(), moments.end());
+      else
+        std::sort(moments.rbegin(), moments.rend());
       for (double t : moments) hit(t);
       return;
     }

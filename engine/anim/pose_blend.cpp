@@ -61,12 +61,18 @@ void PoseBlend::writeEntry(const Entry& e) {
   if (e.weight <= 0) return;
   const float norm = 1.0f / e.weight;
   switch (e.channel) {
-    case Channel::Position: e.object->transform().setLocalPosition(vec3(e.sum) * norm); break;
-    case Channel::Scale: e.object->transform().setLocalScale(vec3(e.sum) * norm); break;
+    case Channel::Position:
+      e.object->transform().setLocalPosition(vec3(e.sum) * norm);
+      break;
+    case Channel::Scale:
+      e.object->transform().setLocalScale(vec3(e.sum) * norm);
+      break;
     case Channel::Rotation:
       e.object->transform().setLocalRotation(normalisedOr(e.sum, e.object->transform().localRotation()));
       break;
-    case Channel::Property: writeFloatField(*e.component, *e.field, e.sum.x * norm); break;
+    case Channel::Property:
+      writeFloatField(*e.component, *e.field, e.sum.x * norm);
+      break;
   }
 }
 

@@ -29,7 +29,7 @@ struct VoiceLabel {
   std::string clip;
   std::string owner;  // object path; empty for a free sound
   VoiceKind kind = VoiceKind::Source;
-  double time = 0;    // the world's game time at the start
+  double time = 0;  // the world's game time at the start
 };
 
 class AudioBackend {

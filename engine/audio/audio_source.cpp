@@ -101,8 +101,10 @@ void AudioSource::syncVoices() {
   if (!s) return;
   AudioBackend& backend = s->backend();
   if (voice_) {
-    if (!paused_ && !backend.isPlaying(voice_)) voice_ = 0;  // ran to its end
-    else backend.update(voice_, params(1));
+    if (!paused_ && !backend.isPlaying(voice_))
+      voice_ = 0;  // ran to its end
+    else
+      backend.update(voice_, params(1));
   }
   std::erase_if(oneShots_, [&](const OneShot& o) { return !backend.isPlaying(o.voice); });
   for (auto& o : oneShots_) {

@@ -198,8 +198,10 @@ class OpenALBackend final : public AudioBackend {
     // OpenAL has no partial blend: a mostly-positioned sound is positioned.
     bool positioned = p.spatialBlend >= 0.5f;
     alSourcei(source, AL_SOURCE_RELATIVE, positioned ? AL_FALSE : AL_TRUE);
-    if (positioned) alSource3f(source, AL_POSITION, p.position.x, p.position.y, alZ(p.position.z));
-    else alSource3f(source, AL_POSITION, 0, 0, 0);
+    if (positioned)
+      alSource3f(source, AL_POSITION, p.position.x, p.position.y, alZ(p.position.z));
+    else
+      alSource3f(source, AL_POSITION, 0, 0, 0);
     alSourcef(source, AL_REFERENCE_DISTANCE, std::max(p.minDistance, 0.01f));
     alSourcef(source, AL_MAX_DISTANCE, std::max(p.maxDistance, p.minDistance));
   }

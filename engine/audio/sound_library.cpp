@@ -63,7 +63,8 @@ std::shared_ptr<const AudioClip> SoundLibrary::load(const std::string& name) con
     log::warning("sound '", name, "' could not be loaded (", e.what(), "); it stays silent");
     return nullptr;
   }
-  log::warning("sound '", name, "' not found (looked for a .wav or a .json recipe in ", dir_.string(), "); it stays silent");
+  log::warning("sound '", name, "' not found (looked for a .wav or a .json recipe in ", dir_.string(),
+               "); it stays silent");
   return nullptr;
 }
 

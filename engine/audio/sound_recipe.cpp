@@ -52,17 +52,21 @@ Waveform waveform(const json& j, const std::string& where) {
 }
 
 SoundLayer parseLayer(const json& j, const std::string& where) {
-  checkMembers(j, where, {"wave", "freq", "freqEnd", "sweep", "start", "duration", "gain", "attack", "decay",
-                          "sustain", "release", "lowpass", "highpass", "tremolo", "pulse", "repeat"});
+  checkMembers(j, where,
+               {"wave", "freq", "freqEnd", "sweep", "start", "duration", "gain", "attack", "decay", "sustain",
+                "release", "lowpass", "highpass", "tremolo", "pulse", "repeat"});
   SoundLayer l;
   l.wave = waveform(j, where);
   l.freq = number(j, "freq", l.freq, where, 0, kMaxHz);
   l.freqEnd = number(j, "freqEnd", l.freq, where, 0, kMaxHz);
   if (j.contains("sweep")) {
     const json& s = j.at("sweep");
-    if (s == "exp") l.exponentialSweep = true;
-    else if (s == "linear") l.exponentialSweep = false;
-    else throw RecipeError(where + ".sweep: expected exp or linear");
+    if (s == "exp")
+      l.exponentialSweep = true;
+    else if (s == "linear")
+      l.exponentialSweep = false;
+    else
+      throw RecipeError(where + ".sweep: expected exp or linear");
   }
   l.start = number(j, "start", l.start, where, 0, kMaxSeconds);
   l.duration = number(j, "duration", l.duration, where, 0, kMaxSeconds);
@@ -138,7 +142,8 @@ SoundRecipe parseSoundRecipe(const json& j) {
   if (layers.size() > std::size_t(kMaxRecipeNotes))
     throw RecipeError("recipe: " + std::to_string(layers.size()) + " layers, more than the " +
                       std::to_string(kMaxRecipeNotes) + " notes a recipe may have");
-  for (std::size_t i = 0; i < layers.size(); ++i) r.layers.push_back(parseLayer(layers[i], "layers[" + std::to_string(i) + "]"));
+  for (std::size_t i = 0; i < layers.size(); ++i)
+    r.layers.push_back(parseLayer(layers[i], "layers[" + std::to_string(i) + "]"));
   if (r.duration() > kMaxSoundSeconds)
     throw RecipeError("recipe: the sound lasts " + std::to_string(r.duration()) + " s, longer than the limit of " +
                       std::to_string(int(kMaxSoundSeconds)) + " s (set 'length' or shorten the notes)");

@@ -57,9 +57,9 @@ struct SoundLayer {
 // What a recipe may ask for. The game's longest sound (a night drone) lasts 8 s and its
 // largest recipe evaluates about half a million samples; a recipe beyond these is a mistake
 // that would stall loading or take gigabytes.
-constexpr float kMaxSoundSeconds = 30;      // the longest sound rendered
-constexpr int kMaxRecipeNotes = 4096;        // notes of all layers, repeats counted
-constexpr double kMaxRecipeWork = 20e6;      // samples rendered over all notes (about 0.2 s)
+constexpr float kMaxSoundSeconds = 30;   // the longest sound rendered
+constexpr int kMaxRecipeNotes = 4096;    // notes of all layers, repeats counted
+constexpr double kMaxRecipeWork = 20e6;  // samples rendered over all notes (about 0.2 s)
 
 struct SoundRecipe {
   int sampleRate = 22050;

@@ -38,11 +38,16 @@ class OnePole {
 
 float oscillator(Waveform wave, double phase, NoiseSource& noise) {
   switch (wave) {
-    case Waveform::Sine: return static_cast<float>(std::sin(kTwoPi * phase));
-    case Waveform::Square: return phase < 0.5 ? 1.0f : -1.0f;
-    case Waveform::Triangle: return static_cast<float>(phase < 0.5 ? 4 * phase - 1 : 3 - 4 * phase);
-    case Waveform::Saw: return static_cast<float>(2 * phase - 1);
-    case Waveform::Noise: return noise.next();
+    case Waveform::Sine:
+      return static_cast<float>(std::sin(kTwoPi * phase));
+    case Waveform::Square:
+      return phase < 0.5 ? 1.0f : -1.0f;
+    case Waveform::Triangle:
+      return static_cast<float>(phase < 0.5 ? 4 * phase - 1 : 3 - 4 * phase);
+    case Waveform::Saw:
+      return static_cast<float>(2 * phase - 1);
+    case Waveform::Noise:
+      return noise.next();
   }
   return 0;
 }
@@ -50,9 +55,12 @@ float oscillator(Waveform wave, double phase, NoiseSource& noise) {
 // Attack to 1, decay to the sustain level, and a release ramp into the note's end.
 float envelope(const SoundLayer& l, float t) {
   float level;
-  if (t < l.attack) level = t / l.attack;
-  else if (t < l.attack + l.decay) level = 1 - (1 - l.sustain) * (t - l.attack) / l.decay;
-  else level = l.decay > 0 ? l.sustain : 1.0f;
+  if (t < l.attack)
+    level = t / l.attack;
+  else if (t < l.attack + l.decay)
+    level = 1 - (1 - l.sustain) * (t - l.attack) / l.decay;
+  else
+    level = l.decay > 0 ? l.sustain : 1.0f;
   if (l.release > 0) level *= std::clamp((l.duration - t) / l.release, 0.0f, 1.0f);
   return level;
 }
@@ -60,8 +68,7 @@ float envelope(const SoundLayer& l, float t) {
 float frequencyAt(const SoundLayer& l, float noteFreq, float progress) {
   float endFreq = l.freqEnd < 0 ? noteFreq : noteFreq * (l.freq > 0 ? l.freqEnd / l.freq : 1.0f);
   if (endFreq == noteFreq) return noteFreq;
-  if (l.exponentialSweep && noteFreq > 0 && endFreq > 0)
-    return noteFreq * std::pow(endFreq / noteFreq, progress);
+  if (l.exponentialSweep && noteFreq > 0 && endFreq > 0) return noteFreq * std::pow(endFreq / noteFreq, progress);
   return noteFreq + (endFreq - noteFreq) * progress;
 }
 
@@ -80,7 +87,8 @@ void renderNote(const SoundLayer& l, float noteFreq, float startTime, int sample
     if (l.lowpass > 0) x = low.lowpass(x);
     if (l.highpass > 0) x -= high.lowpass(x);
     float amp = l.gain * envelope(l, t);
-    if (l.tremoloRate > 0) amp *= 1 - l.tremoloDepth * 0.5f * (1 - static_cast<float>(std::cos(kTwoPi * l.tremoloRate * t)));
+    if (l.tremoloRate > 0)
+      amp *= 1 - l.tremoloDepth * 0.5f * (1 - static_cast<float>(std::cos(kTwoPi * l.tremoloRate * t)));
     if (l.pulseRate > 0 && std::fmod(t * l.pulseRate, 1.0f) >= l.pulseDuty) amp = 0;
     out[first + i] += x * amp;
   }

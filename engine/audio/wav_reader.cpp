@@ -34,14 +34,18 @@ float decodeSample(const std::uint8_t* p, const Format& f) {
     return v;  // checked by the caller: NaN and infinity are refused, the rest clamped
   }
   switch (f.bits) {
-    case 8: return (static_cast<float>(p[0]) - 128.0f) / 128.0f;  // 8-bit WAV is unsigned
-    case 16: return static_cast<float>(static_cast<std::int16_t>(le16(p))) / 32768.0f;
+    case 8:
+      return (static_cast<float>(p[0]) - 128.0f) / 128.0f;  // 8-bit WAV is unsigned
+    case 16:
+      return static_cast<float>(static_cast<std::int16_t>(le16(p))) / 32768.0f;
     case 24: {
-      std::int32_t v = static_cast<std::int32_t>(std::uint32_t(p[0]) << 8 | std::uint32_t(p[1]) << 16 |
-                                                 std::uint32_t(p[2]) << 24) >> 8;
+      std::int32_t v =
+          static_cast<std::int32_t>(std::uint32_t(p[0]) << 8 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 24) >>
+          8;
       return static_cast<float>(v) / 8388608.0f;
     }
-    case 32: return static_cast<float>(static_cast<std::int32_t>(le32(p))) / 2147483648.0f;
+    case 32:
+      return static_cast<float>(static_cast<std::int32_t>(le32(p))) / 2147483648.0f;
   }
   return 0;
 }
@@ -57,7 +61,8 @@ Format readFormat(const std::uint8_t* p, std::uint32_t size) {
     if (size < 26) throw AudioFileError("extensible fmt chunk too short");
     f.tag = le16(p + 24);  // first two bytes of the sub-format GUID
   }
-  if (f.tag != kFormatPcm && f.tag != kFormatFloat) throw AudioFileError("unsupported WAV encoding " + std::to_string(f.tag));
+  if (f.tag != kFormatPcm && f.tag != kFormatFloat)
+    throw AudioFileError("unsupported WAV encoding " + std::to_string(f.tag));
   if (f.tag == kFormatFloat && f.bits != 32) throw AudioFileError("float WAV must be 32-bit");
   if (f.bits != 8 && f.bits != 16 && f.bits != 24 && f.bits != 32)
     throw AudioFileError("unsupported sample size " + std::to_string(f.bits));

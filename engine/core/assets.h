@@ -12,12 +12,24 @@ struct AssetName {
   friend bool operator==(const AssetName&, const AssetName&) = default;
 };
 
-struct SoundAssetKind { static constexpr const char* kName = "sound"; };
-struct SpriteAssetKind { static constexpr const char* kName = "sprite"; };
-struct TextureAssetKind { static constexpr const char* kName = "texture"; };
-struct MaterialAssetKind { static constexpr const char* kName = "material"; };
-struct FontAssetKind { static constexpr const char* kName = "font"; };
-struct ShaderAssetKind { static constexpr const char* kName = "shader"; };
+struct SoundAssetKind {
+  static constexpr const char* kName = "sound";
+};
+struct SpriteAssetKind {
+  static constexpr const char* kName = "sprite";
+};
+struct TextureAssetKind {
+  static constexpr const char* kName = "texture";
+};
+struct MaterialAssetKind {
+  static constexpr const char* kName = "material";
+};
+struct FontAssetKind {
+  static constexpr const char* kName = "font";
+};
+struct ShaderAssetKind {
+  static constexpr const char* kName = "shader";
+};
 
 using SoundName = AssetName<SoundAssetKind>;
 using SpriteName = AssetName<SpriteAssetKind>;

@@ -37,7 +37,9 @@ void Component::destroy(Object* o) const { scene().destroy(o); }
 void Component::destroy(Object* o, float delay) const { scene().destroy(o, delay); }
 void Component::destroy(Component* c) const { scene().destroy(c); }
 
-SequenceHandle Component::startSequence(Sequence sequence) { return world().sequences().start(this, std::move(sequence)); }
+SequenceHandle Component::startSequence(Sequence sequence) {
+  return world().sequences().start(this, std::move(sequence));
+}
 void Component::stopSequence(const SequenceHandle& handle) { world().sequences().stop(handle); }
 void Component::stopAllSequences() { world().sequences().stopAll(this); }
 

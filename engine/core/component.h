@@ -20,9 +20,9 @@ struct Template;
 struct Time;
 
 // Declares a component's registered type name, the name scene files use to create it.
-#define COMPONENT_TYPE(Name)                                   \
- public:                                                       \
-  static constexpr const char* kTypeName = #Name;              \
+#define COMPONENT_TYPE(Name)                      \
+ public:                                          \
+  static constexpr const char* kTypeName = #Name; \
   const char* typeName() const override { return kTypeName; }
 
 // Behaviour attached to an object. The world calls, in this order over a component's life:
@@ -73,7 +73,10 @@ class Component : public std::enable_shared_from_this<Component> {
   Time& time() const;
   Random& random() const;
 
-  template <class T> T* getComponent() const { return object_->getComponent<T>(); }
+  template <class T>
+  T* getComponent() const {
+    return object_->getComponent<T>();
+  }
   Component* getComponent(std::string_view typeName) const { return object_->getComponent(typeName); }
 
   // Conveniences over the scene and the world, named as the game uses them.
@@ -115,7 +118,7 @@ class Component : public std::enable_shared_from_this<Component> {
   bool startQueued_ = false;
   bool destroyRequested_ = false;
   bool destroyed_ = false;
-  ClassId classId_ = 0;           // its own class, set when attached
+  ClassId classId_ = 0;            // its own class, set when attached
   std::uint64_t attachOrder_ = 0;  // scene-wide, rising: orders the scene's per-class lists
   Object* object_ = nullptr;
 };

@@ -37,8 +37,10 @@ void ComponentIndex::attached(Component& c) {
     if (!isA(c, id)) continue;
     auto& list = lists_[id];
     // Nearly always the newest; a component added to an older object goes in its object's place.
-    if (list.empty() || before(list.back(), &c)) list.push_back(&c);
-    else list.insert(std::upper_bound(list.begin(), list.end(), &c, before), &c);
+    if (list.empty() || before(list.back(), &c))
+      list.push_back(&c);
+    else
+      list.insert(std::upper_bound(list.begin(), list.end(), &c, before), &c);
   }
 }
 

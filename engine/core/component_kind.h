@@ -28,8 +28,10 @@ template <class T>
 ClassId componentQueryId() {
   static_assert(std::is_base_of_v<Component, T>, "component queries are by component class");
   static const ClassId id = component_kind::queryId(classId<T>(), [](const Component& c) {
-    if constexpr (std::is_same_v<T, Component>) return (void)c, true;
-    else return dynamic_cast<const T*>(&c) != nullptr;
+    if constexpr (std::is_same_v<T, Component>)
+      return (void)c, true;
+    else
+      return dynamic_cast<const T*>(&c) != nullptr;
   });
   return id;
 }

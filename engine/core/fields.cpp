@@ -13,15 +13,23 @@ namespace engine {
 
 std::string jsonKind(const json& j) {
   switch (j.type()) {
-    case json::value_t::null: return "null";
-    case json::value_t::boolean: return "a bool";
+    case json::value_t::null:
+      return "null";
+    case json::value_t::boolean:
+      return "a bool";
     case json::value_t::number_integer:
-    case json::value_t::number_unsigned: return "an integer";
-    case json::value_t::number_float: return "a number";
-    case json::value_t::string: return "a string";
-    case json::value_t::array: return "a list";
-    case json::value_t::object: return "an object";
-    default: return "an unsupported value";
+    case json::value_t::number_unsigned:
+      return "an integer";
+    case json::value_t::number_float:
+      return "a number";
+    case json::value_t::string:
+      return "a string";
+    case json::value_t::array:
+      return "a list";
+    case json::value_t::object:
+      return "an object";
+    default:
+      return "an unsupported value";
   }
 }
 
@@ -88,8 +96,8 @@ int jsonInt(const json& j) {
 
 std::vector<float> jsonFloats(const json& j, std::size_t minCount, std::size_t maxCount, const char* what) {
   if (!j.is_array() || j.size() < minCount || j.size() > maxCount) {
-    std::string count = minCount == maxCount ? std::to_string(minCount)
-                                             : std::to_string(minCount) + " to " + std::to_string(maxCount);
+    std::string count =
+        minCount == maxCount ? std::to_string(minCount) : std::to_string(minCount) + " to " + std::to_string(maxCount);
     fieldTypeError(std::string("a ") + what + " of " + count + " numbers", j);
   }
   std::vector<float> out;
@@ -147,7 +155,10 @@ class Getter final : public Fields {
  public:
   explicit Getter(const std::string& n) : name(n) {}
   void visitField(const char* n, FieldAccess& a) override {
-    if (!found && name == n) { value = a.get(); found = true; }
+    if (!found && name == n) {
+      value = a.get();
+      found = true;
+    }
   }
   const std::string& name;
   json value;
@@ -158,7 +169,10 @@ class Setter final : public Fields {
  public:
   Setter(const std::string& n, const json& v, FieldContext& c) : name(n), value(v), ctx(c) {}
   void visitField(const char* n, FieldAccess& a) override {
-    if (!found && name == n) { found = true; a.set(value, ctx); }
+    if (!found && name == n) {
+      found = true;
+      a.set(value, ctx);
+    }
   }
   const std::string& name;
   const json& value;

@@ -133,10 +133,14 @@ class Fields {
   void operator()(const char* name, T& value);
   // A reference the behaviour copes without; scenes may leave it unset.
   template <class T>
-  void optional(const char* name, T& value) { reference(name, value, FieldWiring::Optional); }
+  void optional(const char* name, T& value) {
+    reference(name, value, FieldWiring::Optional);
+  }
   // A reference the component fills in itself when it starts; scenes leave it unset.
   template <class T>
-  void foundAtStart(const char* name, T& value) { reference(name, value, FieldWiring::FoundAtStart); }
+  void foundAtStart(const char* name, T& value) {
+    reference(name, value, FieldWiring::FoundAtStart);
+  }
   template <class F>
   void method(const char* name, F&& fn) {
     if (mode_ == Mode::Methods) visitMethod(name, std::function<void()>(std::forward<F>(fn)));
@@ -187,18 +191,14 @@ template <>
 struct FieldCodec<int> {
   static std::string name() { return "int"; }
   static json toJson(const int& v) { return v; }
-  static void fromJson(const json& j, int& v, FieldContext&) {
-    v = jsonInt(j);
-  }
+  static void fromJson(const json& j, int& v, FieldContext&) { v = jsonInt(j); }
 };
 
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
   static std::string name() { return "float"; }
   static json toJson(const T& v) { return v; }
-  static void fromJson(const json& j, T& v, FieldContext&) {
-    v = static_cast<T>(jsonFloat(j));
-  }
+  static void fromJson(const json& j, T& v, FieldContext&) { v = static_cast<T>(jsonFloat(j)); }
 };
 
 template <>
@@ -230,7 +230,10 @@ struct FieldCodec<glm::vec<N, float, glm::defaultp>> {
 template <>
 struct FieldCodec<quat> {
   static std::string name() { return "rotation"; }
-  static json toJson(const quat& q) { vec3 e = eulerFromQuat(q); return json::array({e.x, e.y, e.z}); }
+  static json toJson(const quat& q) {
+    vec3 e = eulerFromQuat(q);
+    return json::array({e.x, e.y, e.z});
+  }
   static void fromJson(const json& j, quat& q, FieldContext&) {
     auto f = jsonFloats(j, 3, 3, "rotation (Euler degrees)");
     q = quatFromEuler({f[0], f[1], f[2]});
@@ -270,7 +273,10 @@ struct FieldCodec<Template> {
   static std::string name() { return "template"; }
   static json toJson(const Template& t) { return t.prefab.empty() ? json(nullptr) : json(t.prefab); }
   static void fromJson(const json& j, Template& t, FieldContext&) {
-    if (j.is_null()) { t.prefab.clear(); return; }
+    if (j.is_null()) {
+      t.prefab.clear();
+      return;
+    }
     if (!j.is_string()) fieldTypeError("a prefab name", j);
     t.prefab = j.get<std::string>();
   }
@@ -285,7 +291,10 @@ struct FieldCodec<Ref<Object>> {
   static std::string name() { return "object"; }
   static json toJson(const Ref<Object>& r) { return r ? json(objectPathOf(r.get())) : json(nullptr); }
   static void fromJson(const json& j, Ref<Object>& r, FieldContext& ctx) {
-    if (j.is_null()) { r.reset(); return; }
+    if (j.is_null()) {
+      r.reset();
+      return;
+    }
     if (!j.is_string()) fieldTypeError("an object path", j);
     ctx.resolveObject(j.get<std::string>(), [&r](Object* o) { r = Ref<Object>(o); });
   }
@@ -297,7 +306,10 @@ struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
   static std::string name() { return "component"; }
   static json toJson(const Ref<T>& r) { return r ? json(componentPathOf(r.get())) : json(nullptr); }
   static void fromJson(const json& j, Ref<T>& r, FieldContext& ctx) {
-    if (j.is_null()) { r.reset(); return; }
+    if (j.is_null()) {
+      r.reset();
+      return;
+    }
     if (!j.is_string()) fieldTypeError("an object path", j);
     std::string path = j.get<std::string>();
     ctx.resolveObject(path, [&r, path](Object* o) {

@@ -7,8 +7,8 @@ namespace engine {
 
 std::string_view framePhaseName(FramePhase phase) {
   static constexpr std::array<std::string_view, kFramePhaseCount> kNames{
-      "input", "fixed update", "physics", "triggers", "agents", "particles", "update",
-      "sequences", "late update", "gui", "destroys", "scene load", "other"};
+      "input",     "fixed update", "physics", "triggers", "agents",     "particles", "update",
+      "sequences", "late update",  "gui",     "destroys", "scene load", "other"};
   return kNames[std::size_t(phase)];
 }
 

@@ -18,8 +18,17 @@ std::string concat(const Args&... args) {
   return out.str();
 }
 
-template <class... Args> void info(const Args&... a) { write(Level::Info, concat(a...)); }
-template <class... Args> void warning(const Args&... a) { write(Level::Warning, concat(a...)); }
-template <class... Args> void error(const Args&... a) { write(Level::Error, concat(a...)); }
+template <class... Args>
+void info(const Args&... a) {
+  write(Level::Info, concat(a...));
+}
+template <class... Args>
+void warning(const Args&... a) {
+  write(Level::Warning, concat(a...));
+}
+template <class... Args>
+void error(const Args&... a) {
+  write(Level::Error, concat(a...));
+}
 
 }  // namespace engine::log

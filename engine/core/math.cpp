@@ -7,9 +7,7 @@ namespace engine {
 
 quat angleAxis(float degrees, vec3 axis) { return glm::angleAxis(glm::radians(degrees), glm::normalize(axis)); }
 
-quat quatFromEuler(vec3 d) {
-  return angleAxis(d.y, kUp) * angleAxis(d.x, kRight) * angleAxis(d.z, kForward);
-}
+quat quatFromEuler(vec3 d) { return angleAxis(d.y, kUp) * angleAxis(d.x, kRight) * angleAxis(d.z, kForward); }
 
 static float positiveDegrees(float radians) {
   float d = glm::degrees(radians);

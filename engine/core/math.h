@@ -12,11 +12,11 @@
 
 namespace engine {
 
+using glm::mat4;
+using glm::quat;
 using glm::vec2;
 using glm::vec3;
 using glm::vec4;
-using glm::quat;
-using glm::mat4;
 
 inline constexpr vec3 kRight{1, 0, 0};
 inline constexpr vec3 kUp{0, 1, 0};

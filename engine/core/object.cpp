@@ -9,8 +9,7 @@
 
 namespace engine {
 
-Object::Object(Scene& scene, std::string name, std::uint64_t id)
-    : scene_(scene), name_(std::move(name)), id_(id) {}
+Object::Object(Scene& scene, std::string name, std::uint64_t id) : scene_(scene), name_(std::move(name)), id_(id) {}
 
 Object::~Object() = default;
 
@@ -117,7 +116,10 @@ Object* Object::findChild(std::string_view path) const {
     std::string_view part = path.substr(0, slash);
     const Object* next = nullptr;
     for (Object* c : at->children_)
-      if (c->name_ == part && !c->destroyRequested_) { next = c; break; }
+      if (c->name_ == part && !c->destroyRequested_) {
+        next = c;
+        break;
+      }
     if (!next) return nullptr;
     at = next;
     if (slash == std::string_view::npos) break;

@@ -26,7 +26,8 @@ int Random::range(int lo, int hi) {
   // Rejection keeps every value equally likely.
   std::uint64_t limit = (std::uint64_t(1) << 32) - ((std::uint64_t(1) << 32) % span);
   std::uint64_t r;
-  do r = next(); while (r >= limit);
+  do r = next();
+  while (r >= limit);
   return static_cast<int>(lo + static_cast<std::int64_t>(r % span));
 }
 

@@ -22,7 +22,9 @@ class Random {
   vec3 insideUnitSphere();
 
   template <class T>
-  const T& pick(const std::vector<T>& items) { return items[static_cast<size_t>(range(0, int(items.size()) - 1))]; }
+  const T& pick(const std::vector<T>& items) {
+    return items[static_cast<size_t>(range(0, int(items.size()) - 1))];
+  }
 
  private:
   std::uint64_t state_ = 0;

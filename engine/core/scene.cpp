@@ -4,8 +4,8 @@
 
 #include "engine/core/component.h"
 #include "engine/core/log.h"
-#include "engine/core/ref.h"
 #include "engine/core/object.h"
+#include "engine/core/ref.h"
 #include "engine/core/world.h"
 
 namespace engine {
@@ -100,7 +100,10 @@ void Scene::destroy(Object* object) {
 
 void Scene::destroy(Object* object, float delay) {
   if (!object) return;
-  if (delay <= 0) { destroy(object); return; }
+  if (delay <= 0) {
+    destroy(object);
+    return;
+  }
   std::weak_ptr<Object> weak = object->shared_from_this();
   world_.invoke(delay, [this, weak] {
     if (auto o = weak.lock()) destroy(o.get());

@@ -58,7 +58,11 @@ class Sequence {
   std::coroutine_handle<> await_suspend(Handle parent) noexcept;
   void await_resume() const noexcept {}
 
-  Handle release() { Handle h = handle_; handle_ = {}; return h; }
+  Handle release() {
+    Handle h = handle_;
+    handle_ = {};
+    return h;
+  }
   bool valid() const { return bool(handle_); }
 
  private:

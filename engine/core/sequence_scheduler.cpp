@@ -69,16 +69,21 @@ bool SequenceScheduler::due(const SequenceState& s) const {
   const Time& t = world_.time();
   if (t.frameCount <= s.suspendFrame) return false;  // never in the frame the wait began
   switch (s.kind) {
-    case WaitKind::GameTime: return t.time + 1e-6 >= s.until;
-    case WaitKind::RealTime: return t.unscaledTime + 1e-6 >= s.until;
-    case WaitKind::NextFrame: return true;
-    case WaitKind::Until: return !s.predicate || s.predicate();
+    case WaitKind::GameTime:
+      return t.time + 1e-6 >= s.until;
+    case WaitKind::RealTime:
+      return t.unscaledTime + 1e-6 >= s.until;
+    case WaitKind::NextFrame:
+      return true;
+    case WaitKind::Until:
+      return !s.predicate || s.predicate();
     case WaitKind::Other: {
       auto o = s.other.lock();
       return !o || o->finished || o->stopped;
     }
     case WaitKind::FixedStep:
-    case WaitKind::None: return false;
+    case WaitKind::None:
+      return false;
   }
   return false;
 }
@@ -117,8 +122,8 @@ void SequenceScheduler::compact() {
 }
 
 std::size_t SequenceScheduler::runningCount() const {
-  return static_cast<std::size_t>(std::count_if(running_.begin(), running_.end(),
-                                                [](const auto& s) { return !s->finished; }));
+  return static_cast<std::size_t>(
+      std::count_if(running_.begin(), running_.end(), [](const auto& s) { return !s->finished; }));
 }
 
 }  // namespace engine

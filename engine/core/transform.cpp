@@ -51,7 +51,10 @@ void Transform::clearChanged() {
 
 std::uint64_t Transform::latestVersion() { return transformClock; }
 
-void Transform::setLocalPosition(vec3 p) { localPosition_ = p; touch(); }
+void Transform::setLocalPosition(vec3 p) {
+  localPosition_ = p;
+  touch();
+}
 
 void Transform::setLocalRotation(quat q) {
   float len2 = glm::length2(glm::vec4(q.x, q.y, q.z, q.w));
@@ -59,7 +62,10 @@ void Transform::setLocalRotation(quat q) {
   touch();
 }
 
-void Transform::setLocalScale(vec3 s) { localScale_ = s; touch(); }
+void Transform::setLocalScale(vec3 s) {
+  localScale_ = s;
+  touch();
+}
 
 mat4 Transform::localMatrix() const {
   mat4 m = glm::translate(mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_);
@@ -117,8 +123,10 @@ void Transform::translate(vec3 delta, Space space) {
 
 void Transform::rotate(vec3 axis, float degrees, Space space) {
   quat r = angleAxis(degrees, axis);
-  if (space == Space::Self) setLocalRotation(localRotation_ * r);
-  else setRotation(r * rotation());
+  if (space == Space::Self)
+    setLocalRotation(localRotation_ * r);
+  else
+    setRotation(r * rotation());
 }
 
 void Transform::lookAt(vec3 worldPoint, vec3 up) {

@@ -117,9 +117,12 @@ void World::runPass() {
     Component* c = list[i];
     if (!c->live_ || !c->started_) continue;
     try {
-      if constexpr (P == Pass::Fixed) c->fixedUpdate();
-      else if constexpr (P == Pass::Update) c->update();
-      else c->onGUI();
+      if constexpr (P == Pass::Fixed)
+        c->fixedUpdate();
+      else if constexpr (P == Pass::Update)
+        c->update();
+      else
+        c->onGUI();
     } catch (...) {
       reportException(c, what);
     }

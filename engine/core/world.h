@@ -25,13 +25,13 @@ class World;
 class System {
  public:
   virtual ~System() = default;
-  virtual void beginFrame(World&) {}           // input snapshot, widget pointer dispatch
-  virtual void fixedStep(World&, float) {}     // after every fixedUpdate of one step
-  virtual void lateUpdate(World&) {}           // after updates and sequences: clips, tweens
+  virtual void beginFrame(World&) {}        // input snapshot, widget pointer dispatch
+  virtual void fixedStep(World&, float) {}  // after every fixedUpdate of one step
+  virtual void lateUpdate(World&) {}        // after updates and sequences: clips, tweens
   virtual void beginGui(World&) {}
   virtual void endGui(World&) {}
-  virtual void sceneLoaded(World&) {}          // the new scene's objects are built and awake
-  virtual void sceneUnloading(World&) {}       // before a scene's objects are destroyed
+  virtual void sceneLoaded(World&) {}     // the new scene's objects are built and awake
+  virtual void sceneUnloading(World&) {}  // before a scene's objects are destroyed
 };
 
 // Owns the scene, the clocks, the random source, the sequences and the systems, and runs the
@@ -62,7 +62,9 @@ class World {
 
   // One frame of `realSeconds` (the wall-clock frame time; the runner passes a constant).
   void frame(float realSeconds);
-  void runFrames(int count, float realSeconds) { for (int i = 0; i < count; ++i) frame(realSeconds); }
+  void runFrames(int count, float realSeconds) {
+    for (int i = 0; i < count; ++i) frame(realSeconds);
+  }
 
   // The first system that is an S; remembered per class, so asking every frame is cheap.
   template <class S>
@@ -71,7 +73,10 @@ class World {
     if (id < systemByClass_.size() && systemByClass_[id].known) return static_cast<S*>(systemByClass_[id].system);
     S* found = nullptr;
     for (auto& s : systems_)
-      if (auto* typed = dynamic_cast<S*>(s.get())) { found = typed; break; }
+      if (auto* typed = dynamic_cast<S*>(s.get())) {
+        found = typed;
+        break;
+      }
     rememberSystem(id, found);
     return found;
   }

@@ -12,8 +12,8 @@ InputSystem::~InputSystem() = default;
 
 const Touch& InputSystem::getTouch(int index) const {
   if (index < 0 || index >= touchCount())
-    throw std::out_of_range("touch index " + std::to_string(index) + " out of range (" +
-                            std::to_string(touchCount()) + " touches)");
+    throw std::out_of_range("touch index " + std::to_string(index) + " out of range (" + std::to_string(touchCount()) +
+                            " touches)");
   return touches()[static_cast<std::size_t>(index)];
 }
 

@@ -23,13 +23,13 @@ class KeyboardFingers {
   static constexpr float kLookKeySpeed = 360.0f;  // pixels per second
 
   struct Frame {
-    vec2 stickDirection{0.0f};         // from the held move keys, each axis -1..1
-    vec2 lookDirection{0.0f};          // from the held look keys
-    bool lookDragHeld = false;         // right mouse button down
-    vec2 lookDrag{0.0f};               // mouse movement with it held since last frame, pixels
-    float deltaTime = 0;               // real seconds
-    std::optional<Rect> stickZone;     // the move joystick's screen zone, if one is registered
-    std::optional<Rect> lookZone;      // the look pad's screen zone
+    vec2 stickDirection{0.0f};      // from the held move keys, each axis -1..1
+    vec2 lookDirection{0.0f};       // from the held look keys
+    bool lookDragHeld = false;      // right mouse button down
+    vec2 lookDrag{0.0f};            // mouse movement with it held since last frame, pixels
+    float deltaTime = 0;            // real seconds
+    std::optional<Rect> stickZone;  // the move joystick's screen zone, if one is registered
+    std::optional<Rect> lookZone;   // the look pad's screen zone
   };
 
   // Appends this frame's finger events to `out`.

@@ -31,12 +31,15 @@ std::string excerpt(std::string_view text) {
   std::size_t fitsWithCut = 0;  // length of `out` at the last place a cut would still fit
   for (char ch : text) {
     const auto byte = static_cast<unsigned char>(ch);
-    if (byte == '\\') out += "\\\\";
-    else if (byte == '\t') out += "\\t";
+    if (byte == '\\')
+      out += "\\\\";
+    else if (byte == '\t')
+      out += "\\t";
     else if (byte < 0x20 || byte >= 0x7f) {
       static constexpr char kHex[] = "0123456789abcdef";
       out += {'\\', 'x', kHex[byte >> 4], kHex[byte & 15]};
-    } else out += ch;
+    } else
+      out += ch;
     if (out.size() <= kExcerptChars - kCut.size()) fitsWithCut = out.size();
     if (out.size() > kExcerptChars) return out.substr(0, fitsWithCut) + std::string(kCut);
   }
@@ -104,10 +107,14 @@ FingerEvent parseTouch(LineParser& p) {
     return FingerEvent::cancel(id);
   }
   FingerEvent e;
-  if (action == "down") e.kind = FingerEvent::Kind::Down;
-  else if (action == "move") e.kind = FingerEvent::Kind::Move;
-  else if (action == "up") e.kind = FingerEvent::Kind::Up;
-  else p.fail("expected down, move, up or cancel after 'touch', got " + quotedExcerpt(action));
+  if (action == "down")
+    e.kind = FingerEvent::Kind::Down;
+  else if (action == "move")
+    e.kind = FingerEvent::Kind::Move;
+  else if (action == "up")
+    e.kind = FingerEvent::Kind::Up;
+  else
+    p.fail("expected down, move, up or cancel after 'touch', got " + quotedExcerpt(action));
   e.fingerId = id;
   e.position.x = p.number<float>("x");
   e.position.y = p.number<float>("y");
@@ -173,7 +180,8 @@ std::vector<ScriptEvent> ScriptInput::parse(std::string_view text, const std::st
     if (!body.empty() && body.front() != '#') events.push_back(parseLine(name, lineNo + 1, body));
   }
   // Same-time events keep their file order.
-  std::stable_sort(events.begin(), events.end(), [](const ScriptEvent& a, const ScriptEvent& b) { return a.time < b.time; });
+  std::stable_sort(events.begin(), events.end(),
+                   [](const ScriptEvent& a, const ScriptEvent& b) { return a.time < b.time; });
   return events;
 }
 

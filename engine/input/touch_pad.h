@@ -17,9 +17,9 @@ class TouchPad final : public Component {
   vec2 anchorMax{1.0f, 1.0f};
   vec2 offsetMin{0.0f};
   vec2 offsetMax{0.0f};
-  float scale = 1.0f;       // pad units per pixel of finger movement
-  bool normalize = false;   // report the movement scaled to unit length
-  bool keyboardLook = true; // offer the zone to the keyboard's look keys and right-mouse drag
+  float scale = 1.0f;        // pad units per pixel of finger movement
+  bool normalize = false;    // report the movement scaled to unit length
+  bool keyboardLook = true;  // offer the zone to the keyboard's look keys and right-mouse drag
 
   // The finger's movement this frame while it is inside the zone, in pad units; 0 with no
   // finger. Any name but "Horizontal" or "Vertical" throws std::invalid_argument.

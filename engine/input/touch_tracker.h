@@ -23,9 +23,9 @@ namespace engine {
 class TouchTracker {
  public:
   static constexpr float kStationaryThreshold = 2.0f;  // pixels per frame
-  static constexpr double kTapInterval = 0.3;           // seconds from a lift to the next landing
-  static constexpr float kTapRadius = 40.0f;            // pixels
-  static constexpr double kTapMaxHold = 0.5;            // seconds a tap may stay down
+  static constexpr double kTapInterval = 0.3;          // seconds from a lift to the next landing
+  static constexpr float kTapRadius = 40.0f;           // pixels
+  static constexpr double kTapMaxHold = 0.5;           // seconds a tap may stay down
 
   void queue(const FingerEvent& event) { pending_.push_back(event); }
   // Builds the touches of the frame starting at `now` (real seconds).

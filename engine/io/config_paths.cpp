@@ -22,8 +22,7 @@ std::optional<fs::path> environmentPath(const char* name) {
 fs::path homeFolder() {
   if (auto home = environmentPath("HOME")) return *home;
   if (const passwd* user = getpwuid(getuid()); user && user->pw_dir && *user->pw_dir) return user->pw_dir;
-  throw SettingsError(
-      "no settings file given and no home folder to put one in (set HOME or LOCKEDHOUSE_SETTINGS)");
+  throw SettingsError("no settings file given and no home folder to put one in (set HOME or LOCKEDHOUSE_SETTINGS)");
 }
 
 }  // namespace

@@ -11,8 +11,7 @@ using nlohmann::json;
 
 ProbePath parseProbePath(const std::string& text) {
   auto slash = text.rfind('/');
-  if (slash == std::string::npos || slash == 0)
-    throw ProbeError("'" + text + "': expected ObjectPath/Component.field");
+  if (slash == std::string::npos || slash == 0) throw ProbeError("'" + text + "': expected ObjectPath/Component.field");
   auto dot = text.find('.', slash);
   if (dot == std::string::npos || dot == slash + 1 || dot + 1 == text.size())
     throw ProbeError("'" + text + "': expected ObjectPath/Component.field");
@@ -68,12 +67,42 @@ void writeProbe(World& world, const ProbePath& p, const json& value) {
   ImmediateReferences refs(world.scene());
   try {
     if (p.component == "Transform" || p.component == "Object") {
-      if (p.field == "position") { vec3 v; FieldCodec<vec3>::fromJson(value, v, refs); o->transform().setPosition(v); return; }
-      if (p.field == "localPosition") { vec3 v; FieldCodec<vec3>::fromJson(value, v, refs); o->transform().setLocalPosition(v); return; }
-      if (p.field == "rotation") { quat q; FieldCodec<quat>::fromJson(value, q, refs); o->transform().setRotation(q); return; }
-      if (p.field == "localRotation") { quat q; FieldCodec<quat>::fromJson(value, q, refs); o->transform().setLocalRotation(q); return; }
-      if (p.field == "active" || p.field == "activeSelf") { bool b; FieldCodec<bool>::fromJson(value, b, refs); o->setActive(b); return; }
-      if (p.field == "tag") { std::string s; FieldCodec<std::string>::fromJson(value, s, refs); o->setTag(s); return; }
+      if (p.field == "position") {
+        vec3 v;
+        FieldCodec<vec3>::fromJson(value, v, refs);
+        o->transform().setPosition(v);
+        return;
+      }
+      if (p.field == "localPosition") {
+        vec3 v;
+        FieldCodec<vec3>::fromJson(value, v, refs);
+        o->transform().setLocalPosition(v);
+        return;
+      }
+      if (p.field == "rotation") {
+        quat q;
+        FieldCodec<quat>::fromJson(value, q, refs);
+        o->transform().setRotation(q);
+        return;
+      }
+      if (p.field == "localRotation") {
+        quat q;
+        FieldCodec<quat>::fromJson(value, q, refs);
+        o->transform().setLocalRotation(q);
+        return;
+      }
+      if (p.field == "active" || p.field == "activeSelf") {
+        bool b;
+        FieldCodec<bool>::fromJson(value, b, refs);
+        o->setActive(b);
+        return;
+      }
+      if (p.field == "tag") {
+        std::string s;
+        FieldCodec<std::string>::fromJson(value, s, refs);
+        o->setTag(s);
+        return;
+      }
       throw ProbeError("'" + p.text + "': that built-in value cannot be set");
     }
     Component* c = o->getComponent(p.component);
@@ -96,7 +125,7 @@ void applyProbeAssignment(World& world, const std::string& assignment) {
   ProbePath p = parseProbePath(assignment.substr(0, eq));
   std::string text = assignment.substr(eq + 1);
   json value = json::parse(text, nullptr, false);  // the parser itself does not recurse
-  if (value.is_discarded()) value = text;         // a bare word is a string
+  if (value.is_discarded()) value = text;          // a bare word is a string
   // Printing or copying a value recurses once per level: refuse before anything does.
   if (jsonNestsDeeperThan(value, kMaxJsonDepth))
     throw ProbeError("'" + p.text + "': the value nests deeper than " + std::to_string(kMaxJsonDepth) + " levels");

@@ -15,7 +15,12 @@ namespace {
 std::string lineColumn(std::string_view text, std::size_t offset) {
   std::size_t line = 1, column = 1;
   for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
-    if (text[i] == '\n') { ++line; column = 1; } else { ++column; }
+    if (text[i] == '\n') {
+      ++line;
+      column = 1;
+    } else {
+      ++column;
+    }
   }
   return std::to_string(line) + ":" + std::to_string(column);
 }
@@ -28,8 +33,10 @@ std::size_t tooDeepAt(std::string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     char c = text[i];
     if (inString) {
-      if (c == '\\') ++i;
-      else if (c == '"') inString = false;
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        inString = false;
     } else if (c == '"') {
       inString = true;
     } else if (c == '[' || c == '{') {
@@ -63,8 +70,14 @@ class PositionedParser : public nlohmann::detail::json_sax_dom_parser<json> {
     frames_.back().key = k;
     return Base::key(k);
   }
-  bool end_object() { frames_.pop_back(); return Base::end_object(); }
-  bool end_array() { frames_.pop_back(); return Base::end_array(); }
+  bool end_object() {
+    frames_.pop_back();
+    return Base::end_object();
+  }
+  bool end_array() {
+    frames_.pop_back();
+    return Base::end_array();
+  }
 
   template <class Exception>
   bool parse_error(std::size_t position, const std::string&, const Exception& e) {

@@ -8,8 +8,8 @@ namespace engine {
 bool isSafeContentName(std::string_view name) {
   if (name.empty() || name.size() > 100) return false;
   for (char c : name) {
-    bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-              c == '-' || c == ' ';
+    bool ok =
+        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' || c == ' ';
     if (!ok) return false;
   }
   return name.front() != ' ';

@@ -12,7 +12,8 @@ namespace {
 // For messages: a refused path may hold NULs or line breaks.
 std::string printable(std::string_view path) {
   std::string out(path);
-  std::replace_if(out.begin(), out.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; }, '?');
+  std::replace_if(
+      out.begin(), out.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; }, '?');
   return out;
 }
 
@@ -35,9 +36,8 @@ Resources::Resources(fs::path contentRoot) : folder_(std::move(contentRoot) / "r
 
 bool Resources::isSafeName(std::string_view name) {
   if (name.empty() || name == "." || name == "..") return false;
-  return std::none_of(name.begin(), name.end(), [](unsigned char c) {
-    return c == '/' || c == '\\' || c < 0x20 || c == 0x7f;
-  });
+  return std::none_of(name.begin(), name.end(),
+                      [](unsigned char c) { return c == '/' || c == '\\' || c < 0x20 || c == 0x7f; });
 }
 
 bool Resources::isSafePath(std::string_view path) {

@@ -1,7 +1,7 @@
 #include "engine/io/scene_file.h"
 
-#include <memory>
 #include <cstdint>
+#include <memory>
 #include <set>
 
 #include "engine/core/assert.h"
@@ -89,8 +89,9 @@ class Reader {
   // Layers a description (and, first, its prefab) onto `node`.
   void apply(ObjNode& node, const json& desc, const Source& at, const std::string& parentPath, int depth) {
     if (depth > 16) fail(at, parentPath, "prefabs nest too deep (a prefab that includes itself?)");
-    if (!desc.is_object()) fail(at, parentPath, "an object description must be a JSON object, got " + jsonExcerpt(desc));
-    static const std::set<std::string> known = {"name", "prefab", "tag", "layer", "active", "persistent",
+    if (!desc.is_object())
+      fail(at, parentPath, "an object description must be a JSON object, got " + jsonExcerpt(desc));
+    static const std::set<std::string> known = {"name",     "prefab",   "tag",   "layer",      "active",  "persistent",
                                                 "position", "rotation", "scale", "components", "children"};
     for (auto& [key, value] : desc.items())
       if (!known.count(key)) fail(sub(at, key), parentPath, "unknown key '" + key + "'");
@@ -108,7 +109,8 @@ class Reader {
     }
 
     if (auto it = desc.find("name"); it != desc.end()) {
-      if (!it->is_string() || it->get<std::string>().empty()) fail(sub(at, "name"), parentPath, "expected a non-empty name");
+      if (!it->is_string() || it->get<std::string>().empty())
+        fail(sub(at, "name"), parentPath, "expected a non-empty name");
       node.name = it->get<std::string>();
       node.named = true;
     }
@@ -121,9 +123,9 @@ class Reader {
       node.tag = it->get<std::string>();
     }
     if (auto it = desc.find("layer"); it != desc.end()) {
-      bool inRange = it->is_number_integer() && (it->is_number_unsigned() ? it->get<std::uint64_t>() <= 31
-                                                                            : it->get<std::int64_t>() >= 0 &&
-                                                                                  it->get<std::int64_t>() <= 31);
+      bool inRange = it->is_number_integer() &&
+                     (it->is_number_unsigned() ? it->get<std::uint64_t>() <= 31
+                                               : it->get<std::int64_t>() >= 0 && it->get<std::int64_t>() <= 31);
       if (!inRange) fail(sub(at, "layer"), path, "expected a layer 0..31, got " + jsonExcerpt(*it));
       node.layer = it->get<int>();
     }
@@ -161,7 +163,10 @@ class Reader {
         // A child without its own prefab that names an existing child refines that child.
         if (childDesc.is_object() && !childDesc.contains("prefab") && childDesc.contains("name")) {
           for (auto& c : node.children)
-            if (c->name == childDesc["name"] && !merged.count(c.get())) { target = c.get(); break; }
+            if (c->name == childDesc["name"] && !merged.count(c.get())) {
+              target = c.get();
+              break;
+            }
         }
         if (!target) {
           node.children.push_back(std::make_unique<ObjNode>());
@@ -202,7 +207,10 @@ class Reader {
     std::string typeName = type->get<std::string>();
     std::size_t index = node.components.size();
     for (std::size_t k = 0; k < node.components.size(); ++k)
-      if (node.components[k].type == typeName && !merged.count(k)) { index = k; break; }
+      if (node.components[k].type == typeName && !merged.count(k)) {
+        index = k;
+        break;
+      }
     if (index == node.components.size()) {
       if (!componentRegistry().has(typeName)) fail(sub(at, "type"), path, "unknown component '" + typeName + "'");
       node.components.push_back(ComponentNode{typeName, true, at, {}});
@@ -221,7 +229,10 @@ class Reader {
       FieldValue fv{key, value, sub(at, key)};
       bool replaced = false;
       for (auto& existing : target->fields)
-        if (existing.name == key) { existing = fv; replaced = true; }
+        if (existing.name == key) {
+          existing = fv;
+          replaced = true;
+        }
       if (!replaced) target->fields.push_back(std::move(fv));
     }
   }
@@ -238,8 +249,10 @@ class Builder final : public FieldContext {
   Object* build(ObjNode& node, Object* parent, const std::string& parentPath) {
     std::string path = joinPath(parentPath, node.name);
     Object* o = scene_.createObject(node.name, parent);
-    if (!parent) o->setActive(false);  // roots wait until every reference is resolved
-    else o->setActive(node.active);
+    if (!parent)
+      o->setActive(false);  // roots wait until every reference is resolved
+    else
+      o->setActive(node.active);
     node.built = o;
     o->setTag(node.tag);
     o->setLayer(node.layer);
@@ -258,7 +271,8 @@ class Builder final : public FieldContext {
         } catch (const NoSuchField& e) {
           std::string known;
           for (auto& n : fieldNames(*c)) known += (known.empty() ? "" : ", ") + n;
-          std::string message = std::string(e.what()) + (known.empty() ? " (it has no fields)" : " (fields: " + known + ")");
+          std::string message =
+              std::string(e.what()) + (known.empty() ? " (it has no fields)" : " (fields: " + known + ")");
           throw UnknownField(located(fv.source, path, message), fv.source.file, path, cn.type, fv.name);
         } catch (const FieldError& e) {
           fail(fv.source, path, cn.type + "." + fv.name + ": " + e.what());
@@ -302,7 +316,10 @@ class Builder final : public FieldContext {
   }
 
   static void collect(Object* at, const std::vector<std::string>& parts, std::size_t i, std::vector<Object*>& out) {
-    if (i == parts.size()) { out.push_back(at); return; }
+    if (i == parts.size()) {
+      out.push_back(at);
+      return;
+    }
     for (Object* c : at->children())
       if (c->name() == parts[i] && !c->destroyRequested()) collect(c, parts, i + 1, out);
   }

@@ -61,7 +61,7 @@ nlohmann::json buildSceneFile(Scene& scene, const nlohmann::json& file, const st
 
 // Builds one object description (a prefab) as a switched-off root; `activeAfter` tells whether
 // the description wants it on. References resolve against the live scene.
-Object* buildObject(Scene& scene, const nlohmann::json& desc, const std::string& fileName,
-                    PrefabLibrary& prefabs, bool& activeAfter);
+Object* buildObject(Scene& scene, const nlohmann::json& desc, const std::string& fileName, PrefabLibrary& prefabs,
+                    bool& activeAfter);
 
 }  // namespace engine

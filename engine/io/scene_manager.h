@@ -16,8 +16,8 @@ class SceneManager final : public System {
 
   // Replaces the current scene now: every object not marked persistent is destroyed, then the
   // file is built. A persistent object that survives from an earlier load of the same file is
-  // replaced by the file's new copy (Scene::replaceSurvivors), so repeated visits do not pile up. Throws SceneFileError for a refused name, a missing file or a bad file; the
-  // old scene is gone by then only if the file was readable JSON.
+  // replaced by the file's new copy (Scene::replaceSurvivors), so repeated visits do not pile up. Throws SceneFileError
+  // for a refused name, a missing file or a bad file; the old scene is gone by then only if the file was readable JSON.
   void loadNow(World& world, const std::string& name);
 
   const std::vector<std::string>& buildList() const { return buildList_; }

@@ -75,8 +75,7 @@ int forEachRow(sqlite3* db, const char* sql, OnRow onRow) {
 
 std::string columnText(sqlite3_stmt* statement, int column) {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-  return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, column)))
-              : std::string();
+  return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, column))) : std::string();
 }
 
 void run(sqlite3* db, const fs::path& file, const char* sql) {
@@ -185,13 +184,14 @@ Verdict inspect(sqlite3* db, const fs::path& file, bool markedOurs) {
   std::vector<std::string> problems;
   // The full check, not quick_check: rows out of key order pass the quick one, and a write to
   // such a table can be lost. The store is a few rows, so the full check costs nothing.
-  int rc = forEachRow(db, "PRAGMA integrity_check",
-                      [&](sqlite3_stmt* s) { problems.push_back(columnText(s, 0)); });
+  int rc = forEachRow(db, "PRAGMA integrity_check", [&](sqlite3_stmt* s) { problems.push_back(columnText(s, 0)); });
   std::string damage;
   // In a file marked as ours, a check that cannot even run (a mangled schema, an unknown format)
   // is damage too.
-  if (isDamage(rc) || (rc != SQLITE_OK && markedOurs)) damage = sqlite3_errmsg(db);
-  else if (rc != SQLITE_OK) fail(db, file, "cannot check the file");
+  if (isDamage(rc) || (rc != SQLITE_OK && markedOurs))
+    damage = sqlite3_errmsg(db);
+  else if (rc != SQLITE_OK)
+    fail(db, file, "cannot check the file");
   else if (problems != std::vector<std::string>{"ok"})
     damage = "damaged: " + (problems.empty() ? std::string("no check result") : problems.front());
   if (!damage.empty())
@@ -200,9 +200,8 @@ Verdict inspect(sqlite3* db, const fs::path& file, bool markedOurs) {
 
   using Entry = std::tuple<std::string, std::string, std::string>;
   std::vector<Entry> schema;
-  rc = forEachRow(db, "SELECT type, name, sql FROM sqlite_master", [&](sqlite3_stmt* s) {
-    schema.emplace_back(columnText(s, 0), columnText(s, 1), columnText(s, 2));
-  });
+  rc = forEachRow(db, "SELECT type, name, sql FROM sqlite_master",
+                  [&](sqlite3_stmt* s) { schema.emplace_back(columnText(s, 0), columnText(s, 1), columnText(s, 2)); });
   if (rc != SQLITE_OK) fail(db, file, "cannot read the schema");
   const int applicationId = readIntPragma(db, file, "PRAGMA application_id");
   const int version = readIntPragma(db, file, "PRAGMA user_version");
@@ -213,10 +212,8 @@ Verdict inspect(sqlite3* db, const fs::path& file, bool markedOurs) {
   }
   if (version > kSchemaVersion)
     return {Kind::Foreign, "settings of a newer version of the game (version " + std::to_string(version) + ")"};
-  if (version != kSchemaVersion)
-    return {Kind::Damaged, "unknown settings version " + std::to_string(version)};
-  if (schema != std::vector<Entry>{{"table", "settings", kCreateTable}})
-    return {Kind::Damaged, "unexpected tables"};
+  if (version != kSchemaVersion) return {Kind::Damaged, "unknown settings version " + std::to_string(version)};
+  if (schema != std::vector<Entry>{{"table", "settings", kCreateTable}}) return {Kind::Damaged, "unexpected tables"};
   return {Kind::Store, {}};
 }
 
@@ -225,8 +222,7 @@ void configure(sqlite3* db, const fs::path& file) {
   // power cut (DELETE at FULL does not sync the unlink). Between writes the .db file alone holds
   // every committed value, unlike WAL, whose -wal file would have to travel with it.
   std::string mode;
-  const int rc = forEachRow(db, "PRAGMA journal_mode = TRUNCATE",
-                            [&](sqlite3_stmt* s) { mode = columnText(s, 0); });
+  const int rc = forEachRow(db, "PRAGMA journal_mode = TRUNCATE", [&](sqlite3_stmt* s) { mode = columnText(s, 0); });
   if (rc != SQLITE_OK) fail(db, file, "cannot set the journal mode");
   if (mode != "truncate") throw SettingsError(describe(file) + ": journal mode stayed '" + mode + "'");
   run(db, file, "PRAGMA synchronous = FULL");
@@ -234,8 +230,8 @@ void configure(sqlite3* db, const fs::path& file) {
 
 void createSchema(sqlite3* db, const fs::path& file) {
   const std::string sql = "BEGIN IMMEDIATE; PRAGMA application_id = " + std::to_string(kApplicationId) +
-                          "; PRAGMA user_version = " + std::to_string(kSchemaVersion) + "; " +
-                          kCreateTable + "; COMMIT;";
+                          "; PRAGMA user_version = " + std::to_string(kSchemaVersion) + "; " + kCreateTable +
+                          "; COMMIT;";
   if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
     const std::string message = sqlite3_errmsg(db);
     if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -296,8 +292,7 @@ fs::path moveAside(const fs::path& file) {
     fs::rename(from, withSuffix(aside, suffix), ec);
     // A journal left behind would be replayed into the fresh file, so it is an error as well.
     if (ec)
-      throw SettingsError(describe(file) + ": is a damaged settings store and cannot be moved aside: " +
-                          ec.message());
+      throw SettingsError(describe(file) + ": is a damaged settings store and cannot be moved aside: " + ec.message());
   }
   syncFolder(file.parent_path());
   return aside;
@@ -323,8 +318,10 @@ std::optional<FileIdentity> identityOf(const fs::path& file) {
 std::unordered_map<std::string, Value> loadValues(sqlite3* db, const fs::path& file) {
   std::unordered_map<std::string, Value> values;
   const int rc = forEachRow(db, "SELECT key, value FROM settings", [&](sqlite3_stmt* s) {
-    if (sqlite3_column_type(s, 1) == SQLITE_INTEGER) values.emplace(columnText(s, 0), sqlite3_column_int64(s, 1));
-    else values.emplace(columnText(s, 0), columnText(s, 1));
+    if (sqlite3_column_type(s, 1) == SQLITE_INTEGER)
+      values.emplace(columnText(s, 0), sqlite3_column_int64(s, 1));
+    else
+      values.emplace(columnText(s, 0), columnText(s, 1));
   });
   if (rc != SQLITE_OK) fail(db, file, "cannot read the settings");
   return values;
@@ -478,8 +475,10 @@ struct SettingsStore::Impl {
   void upsert(const std::string& key, const Value& value, const std::string& what) {
     StatementUse use(connection->upsert.get());
     bindText(use.get(), 1, key);
-    if (const auto* number = std::get_if<sqlite3_int64>(&value)) sqlite3_bind_int64(use.get(), 2, *number);
-    else bindText(use.get(), 2, std::get<std::string>(value));
+    if (const auto* number = std::get_if<sqlite3_int64>(&value))
+      sqlite3_bind_int64(use.get(), 2, *number);
+    else
+      bindText(use.get(), 2, std::get<std::string>(value));
     if (sqlite3_step(use.get()) != SQLITE_DONE) fail(connection->db.get(), file, what);
   }
 
@@ -537,8 +536,8 @@ std::unique_ptr<SettingsStore> SettingsStore::open(const fs::path& file) {
   if (verdict.kind == Verdict::Kind::Damaged) {
     db.reset();  // release the file before moving it
     const fs::path aside = moveAside(file);
-    log::error(describe(file), " is a damaged settings store (", verdict.reason, "); moved it to ",
-               aside.string(), " and started on defaults");
+    log::error(describe(file), " is a damaged settings store (", verdict.reason, "); moved it to ", aside.string(),
+               " and started on defaults");
     db = connect(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, kOpenBusyTimeoutMs);
     verdict.kind = Verdict::Kind::Fresh;
   }

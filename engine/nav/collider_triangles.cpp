@@ -1,6 +1,6 @@
 // Tessellation of the collider shapes into world-space triangles for baking.
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 

@@ -69,7 +69,7 @@ bool NavMeshAgent::refresh() {
     return false;
   }
   const vec3 here = transform().position();
-  if (here != writtenPosition_) placementPending_ = true;  // moved by code since our last step
+  if (here != writtenPosition_) placementPending_ = true;                    // moved by code since our last step
   if (!placed_ && mesh.version() != meshVersion_) placementPending_ = true;  // worth another try
   if (placementPending_) {
     const bool keepGoing = placed_ && hasDestination_;
@@ -178,9 +178,7 @@ bool NavMeshAgent::isOnNavMesh() { return refresh(); }
 
 bool NavMeshAgent::hasPath() { return refresh() && hasDestination_ && status_ != NavPathStatus::Invalid; }
 
-NavPathStatus NavMeshAgent::pathStatus() {
-  return refresh() && hasDestination_ ? status_ : NavPathStatus::Invalid;
-}
+NavPathStatus NavMeshAgent::pathStatus() { return refresh() && hasDestination_ ? status_ : NavPathStatus::Invalid; }
 
 int NavMeshAgent::corners(float* out, int max, bool* reachesEnd) {
   const dtQueryFilter filter = areaFilter(areaMask);

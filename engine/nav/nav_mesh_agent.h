@@ -37,9 +37,9 @@ class NavMeshAgent final : public Component {
   float acceleration = 8.0f;    // from standstill, m/s²; 0 or less reaches speed at once
   float angularSpeed = 120.0f;  // degrees per second
   float stoppingDistance = 0.0f;
-  float radius = 0.5f;          // how close it comes to obstacles that do not carve
+  float radius = 0.5f;  // how close it comes to obstacles that do not carve
   float height = 2.0f;
-  float baseOffset = 0.0f;      // the object's origin above the surface
+  float baseOffset = 0.0f;  // the object's origin above the surface
   bool isStopped = false;
   int areaMask = kAllAreas;
 

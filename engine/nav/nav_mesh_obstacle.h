@@ -30,9 +30,9 @@ class NavMeshObstacle final : public Component {
  public:
   std::string shape = "box";  // "box" or "cylinder"
   vec3 center{0.0f};
-  vec3 size{1.0f};            // box
-  float radius = 0.5f;        // cylinder
-  float height = 2.0f;        // cylinder
+  vec3 size{1.0f};      // box
+  float radius = 0.5f;  // cylinder
+  float height = 2.0f;  // cylinder
   bool carving = false;
   // A carving obstacle is cut again once it has moved or turned this far (metres at its rim).
   float carvingMoveThreshold = 0.1f;

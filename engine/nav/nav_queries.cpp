@@ -24,8 +24,8 @@ PolyRoute findRoute(const TiledNavMesh& mesh, const MeshPoint& start, const Mesh
   route.end = start.position;
   if (mesh.empty() || !start || !goal) return route;
   dtNavMeshQuery* q = mesh.query();
-  dtStatus status = q->findPath(start.poly, goal.poly, &start.position.x, &goal.position.x, &filter, polys,
-                                &route.count, maxPolys);
+  dtStatus status =
+      q->findPath(start.poly, goal.poly, &start.position.x, &goal.position.x, &filter, polys, &route.count, maxPolys);
   if (dtStatusFailed(status) || route.count == 0) {
     route.count = 0;
     return route;
@@ -64,7 +64,8 @@ NavPath calculatePath(const TiledNavMesh& mesh, vec3 from, vec3 to, int areaMask
                                  &cornerCount, kMaxPathCorners);
   path.status = route.status;
   path.corners.reserve(static_cast<std::size_t>(cornerCount));
-  for (int i = 0; i < cornerCount; ++i) path.corners.emplace_back(corners[i * 3], corners[i * 3 + 1], corners[i * 3 + 2]);
+  for (int i = 0; i < cornerCount; ++i)
+    path.corners.emplace_back(corners[i * 3], corners[i * 3 + 1], corners[i * 3 + 2]);
   return path;
 }
 
@@ -89,8 +90,8 @@ NavSample randomPointAround(const TiledNavMesh& mesh, vec3 centre, float radius,
   gQueryRandom = &random;
   for (int i = 0; i < kDraws; ++i) {
     dtPolyRef ref = 0;
-    if (dtStatusFailed(q->findRandomPointAroundCircle(start.poly, &start.position.x, radius, &filter, queryRandom,
-                                                      &ref, &point.x)) ||
+    if (dtStatusFailed(q->findRandomPointAroundCircle(start.poly, &start.position.x, radius, &filter, queryRandom, &ref,
+                                                      &point.x)) ||
         !ref)
       break;
     vec3 d = point - start.position;

@@ -119,8 +119,8 @@ std::string bakeSizeProblem(const NavSettings& s, const float* bmin, const float
            ") is over the limit of " + std::to_string(kMaxNavTiles) + " tiles; raise tileSize";
   if (cellsHigh > RC_SPAN_MAX_HEIGHT)
     return "navigation bake of " + number(cellsHigh) + " cells high (" + number(double(bmax[1]) - bmin[1]) +
-           " m at cellHeight " + number(s.cellHeight) + ") is over the limit of " +
-           std::to_string(RC_SPAN_MAX_HEIGHT) + " cells; raise cellHeight";
+           " m at cellHeight " + number(s.cellHeight) + ") is over the limit of " + std::to_string(RC_SPAN_MAX_HEIGHT) +
+           " cells; raise cellHeight";
   return "";
 }
 

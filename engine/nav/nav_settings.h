@@ -18,17 +18,18 @@ struct NavSettings {
   float agentMaxSlope = 45.0f;  // degrees
   float cellSize = 0.2f;        // voxel width; half the radius keeps doorways honest
   float cellHeight = 0.1f;
-  int tileSize = 48;            // cells per tile side; a carve change rebuilds only the tiles it touches
-  int layerMask = -1;           // object layers whose colliders bake (bit i = layer i)
+  int tileSize = 48;   // cells per tile side; a carve change rebuilds only the tiles it touches
+  int layerMask = -1;  // object layers whose colliders bake (bit i = layer i)
   int maxObstacles = 256;
-  float edgeMaxError = 1.3f;    // voxels an outline may stray from the walls when simplified
+  float edgeMaxError = 1.3f;  // voxels an outline may stray from the walls when simplified
   // Search box half-size for snapping points (agents, path ends) onto the mesh.
   vec3 queryExtents{2.0f, 2.0f, 2.0f};
 
   // Values of the "navigation" block of `sceneSettings`. Unknown keys and values out of their
   // range are reported in `problems` (each with its place in the file and the range) and leave
   // the default in place.
-  static NavSettings fromSceneSettings(const nlohmann::json& sceneSettings, std::vector<std::string>* problems = nullptr);
+  static NavSettings fromSceneSettings(const nlohmann::json& sceneSettings,
+                                       std::vector<std::string>* problems = nullptr);
 };
 
 // Limits of one bake, whatever the settings. A bake's time and memory grow with its cells: the

@@ -4,9 +4,12 @@ namespace engine {
 
 const char* toString(NavPathStatus status) {
   switch (status) {
-    case NavPathStatus::Complete: return "complete";
-    case NavPathStatus::Partial: return "partial";
-    case NavPathStatus::Invalid: return "invalid";
+    case NavPathStatus::Complete:
+      return "complete";
+    case NavPathStatus::Partial:
+      return "partial";
+    case NavPathStatus::Invalid:
+      return "invalid";
   }
   return "?";
 }

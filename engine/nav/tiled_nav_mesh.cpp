@@ -110,7 +110,8 @@ bool TiledNavMesh::build(const NavGeometry& geometry, const NavSettings& setting
     freeLayers();
     return fail("out of memory for the tile cache");
   }
-  if (dtStatus status = tileCache_->init(&cacheParams, &allocator_, &compressor_, &meshProcess_); dtStatusFailed(status)) {
+  if (dtStatus status = tileCache_->init(&cacheParams, &allocator_, &compressor_, &meshProcess_);
+      dtStatusFailed(status)) {
     if (dtStatusDetail(status, DT_OUT_OF_MEMORY)) freeFailedTileCache(tileCache_.release());
     freeLayers();
     return fail("could not set up the tile cache (" + std::to_string(settings.maxObstacles) + " obstacles, " +
@@ -178,9 +179,8 @@ dtObstacleRef TiledNavMesh::addObstacle(AddFn add) {
 }
 
 dtObstacleRef TiledNavMesh::addBox(vec3 centre, vec3 halfExtents, float yawRadians) {
-  return addObstacle([&](dtObstacleRef* ref) {
-    return tileCache_->addBoxObstacle(&centre.x, &halfExtents.x, yawRadians, ref);
-  });
+  return addObstacle(
+      [&](dtObstacleRef* ref) { return tileCache_->addBoxObstacle(&centre.x, &halfExtents.x, yawRadians, ref); });
 }
 
 dtObstacleRef TiledNavMesh::addCylinder(vec3 bottomCentre, float radius, float height) {

@@ -62,8 +62,10 @@ void ParticleCollisions::fixedStep(World& world, float) {
       if (!hit || !hit->object) continue;
       auto same = [&](const auto& e) { return e.second == hit->object; };
       auto it = std::find_if(reached.begin(), reached.end(), same);
-      if (it == reached.end()) reached.emplace_back(hit->distance, hit->object);
-      else it->first = std::min(it->first, hit->distance);
+      if (it == reached.end())
+        reached.emplace_back(hit->distance, hit->object);
+      else
+        it->first = std::min(it->first, hit->distance);
     }
     std::sort(reached.begin(), reached.end(), [](const auto& a, const auto& b) {
       return a.first != b.first ? a.first < b.first : a.second->id() < b.second->id();
@@ -77,7 +79,8 @@ void ParticleCollisions::fixedStep(World& world, float) {
       Object* other = target.get();
       auto comps = self->object().components();
       for (auto& c : comps)
-        if (c->isActiveAndEnabled()) world.guard(c.get(), "onParticleCollision", [&] { c->onParticleCollision(*other); });
+        if (c->isActiveAndEnabled())
+          world.guard(c.get(), "onParticleCollision", [&] { c->onParticleCollision(*other); });
     }
   }
 }

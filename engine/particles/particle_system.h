@@ -16,17 +16,17 @@ class ParticleSystem final : public Component {
   COMPONENT_TYPE(ParticleSystem)
 
  public:
-  bool playOnAwake = true;       // starts when its object is switched on
-  bool emissionEnabled = true;   // the emission module: off keeps the system playing but empty
-  float rate = 30.0f;            // particles a second, for drawing
+  bool playOnAwake = true;      // starts when its object is switched on
+  bool emissionEnabled = true;  // the emission module: off keeps the system playing but empty
+  float rate = 30.0f;           // particles a second, for drawing
   float lifetime = 1.0f;
   Color color{1, 1, 1, 0.6f};
   float size = 0.05f;
   // Where the particles reach: a cone along the object's forward axis.
   float range = 3.0f;
-  float coneAngle = 12.0f;       // half-angle, degrees
-  bool collision = false;        // report what the particles touch
-  int collisionMask = -1;        // layers the particles hit
+  float coneAngle = 12.0f;  // half-angle, degrees
+  bool collision = false;   // report what the particles touch
+  int collisionMask = -1;   // layers the particles hit
 
   void fields(Fields& f) override;
   void onEnable() override;

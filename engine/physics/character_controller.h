@@ -29,19 +29,19 @@ struct ControllerHit {
   Collider* collider = nullptr;
   Rigidbody* rigidbody = nullptr;  // the body the collider belongs to, if any
   vec3 point{0.0f};
-  vec3 normal{0.0f};               // out of the surface that was touched
-  vec3 moveDirection{0.0f};        // of the part of the move that touched: sideways, up or down
-  float moveLength = 0.0f;         // how far that part had gone when it touched
+  vec3 normal{0.0f};         // out of the surface that was touched
+  vec3 moveDirection{0.0f};  // of the part of the move that touched: sideways, up or down
+  float moveLength = 0.0f;   // how far that part had gone when it touched
 };
 
 class CharacterController final : public Collider {
   COMPONENT_TYPE(CharacterController)
  public:
-  float height = 2.0f;        // includes both caps
+  float height = 2.0f;  // includes both caps
   float radius = 0.5f;
   float stepOffset = 0.3f;
-  float slopeLimit = 45.0f;   // degrees
-  float skinWidth = 0.08f;    // gap kept between the capsule and what it touches
+  float slopeLimit = 45.0f;  // degrees
+  float skinWidth = 0.08f;   // gap kept between the capsule and what it touches
   float minMoveDistance = 0.0f;
 
   void fields(Fields& f) override;

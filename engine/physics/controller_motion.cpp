@@ -356,8 +356,9 @@ CollisionFlags PhysicsWorld::Impl::moveController(CharacterController& cc, vec3 
 
   for (const TouchRecord& touch : result.touches) {
     if (!touch.collider->inPhysicsWorld()) continue;  // switched off by an earlier callback
-    ControllerHit hit{&cc, touch.collider, touch.rigidbody, toVec(touch.point), toVec(touch.normal),
-                      toVec(touch.direction), touch.length};
+    ControllerHit hit{
+        &cc,         touch.collider, touch.rigidbody, toVec(touch.point), toVec(touch.normal), toVec(touch.direction),
+        touch.length};
     auto comps = cc.object().components();
     for (auto& comp : comps)
       if (comp->isActiveAndEnabled())

@@ -15,11 +15,11 @@ struct JointState;
 class HingeJoint final : public Component {
   COMPONENT_TYPE(HingeJoint)
  public:
-  vec3 anchor{0.0f};              // in the object's local space
-  vec3 axis{1.0f, 0.0f, 0.0f};    // in the object's local space
-  Ref<Rigidbody> connectedBody;   // unset: hinged to the world
+  vec3 anchor{0.0f};             // in the object's local space
+  vec3 axis{1.0f, 0.0f, 0.0f};   // in the object's local space
+  Ref<Rigidbody> connectedBody;  // unset: hinged to the world
   bool useLimits = false;
-  float minAngle = 0.0f;          // degrees about the axis, from the pose at creation
+  float minAngle = 0.0f;  // degrees about the axis, from the pose at creation
   float maxAngle = 0.0f;
 
   void fields(Fields& f) override;

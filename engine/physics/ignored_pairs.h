@@ -10,9 +10,7 @@ class IgnoredPairs {
  public:
   // True when the set changed.
   bool set(std::uint64_t a, std::uint64_t b, bool ignore);
-  bool contains(std::uint64_t a, std::uint64_t b) const {
-    return !pairs_.empty() && pairs_.count(key(a, b)) != 0;
-  }
+  bool contains(std::uint64_t a, std::uint64_t b) const { return !pairs_.empty() && pairs_.count(key(a, b)) != 0; }
   bool empty() const { return pairs_.empty(); }
   // Drops every pair with this collider (it is being destroyed).
   void forget(std::uint64_t serial);

@@ -37,17 +37,17 @@ struct ColliderState {
   BuiltShape built;
   // Standalone Bullet object: static colliders, triggers (also those on bodies), controllers.
   std::unique_ptr<btCollisionObject> object;
-  BodyState* body = nullptr;   // the rigid body this collider belongs to
-  int childIndex = -1;         // its place in the body's compound (solid colliders on bodies)
+  BodyState* body = nullptr;  // the rigid body this collider belongs to
+  int childIndex = -1;        // its place in the body's compound (solid colliders on bodies)
   btTransform childTransform = btTransform::getIdentity();
   int layer = 0;
   bool rayVisible = false;
-  bool ready = false;          // built (possibly with no usable shape)
-  bool handMoved = false;      // moved by hand since it entered the world
-  bool ownerCheck = false;     // a body came or went above it: find its owner again
-  bool pending = false;        // in the list the next sync builds or re-checks
-  std::uint64_t entry = 0;     // order of entry into the world
-  bool moved = false;          // placed, built or re-paired since the last trigger pass
+  bool ready = false;       // built (possibly with no usable shape)
+  bool handMoved = false;   // moved by hand since it entered the world
+  bool ownerCheck = false;  // a body came or went above it: find its owner again
+  bool pending = false;     // in the list the next sync builds or re-checks
+  std::uint64_t entry = 0;  // order of entry into the world
+  bool moved = false;       // placed, built or re-paired since the last trigger pass
   std::uint64_t seenVersion = 0;
 
   bool trigger() const { return params.trigger; }
@@ -62,15 +62,15 @@ struct BodyState {
   std::uint64_t objectId = 0;
   std::unique_ptr<btRigidBody> body;
   std::unique_ptr<btCompoundShape> compound;
-  btSphereShape placeholder{0.05f};  // stands in while the body has no solid collider
-  std::vector<ColliderState*> solids;     // compound children, in order
-  std::vector<ColliderState*> triggers;   // trigger colliders riding on the body
+  btSphereShape placeholder{0.05f};      // stands in while the body has no solid collider
+  std::vector<ColliderState*> solids;    // compound children, in order
+  std::vector<ColliderState*> triggers;  // trigger colliders riding on the body
   std::uint64_t seenVersion = 0;
   bool inWorld = false;
-  bool dirty = true;           // compound or properties must be rebuilt
-  bool awake = false;          // was active after the last step
-  bool moved = false;          // moved or rebuilt since the last trigger pass
-  std::uint32_t epoch = 0;     // bumped whenever the body is added to the Bullet world
+  bool dirty = true;        // compound or properties must be rebuilt
+  bool awake = false;       // was active after the last step
+  bool moved = false;       // moved or rebuilt since the last trigger pass
+  std::uint32_t epoch = 0;  // bumped whenever the body is added to the Bullet world
   // What the Bullet body was built with.
   float mass = 0;
   bool kinematic = false, gravity = true;

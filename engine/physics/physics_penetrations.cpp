@@ -23,8 +23,10 @@ struct Sinks final : btCollisionWorld::ContactResultCallback {
     ColliderState* other = impl.resolveWrapper(ownFirst ? w1 : w0);
     if (!own || !other || other->trigger() || (other->body == &body)) return 0;
     auto same = [&](const Penetration& p) { return p.body == own->collider && p.other == other->collider; };
-    if (auto it = std::find_if(found.begin(), found.end(), same); it != found.end()) it->depth = std::max(it->depth, depth);
-    else found.push_back({own->collider, other->collider, depth});
+    if (auto it = std::find_if(found.begin(), found.end(), same); it != found.end())
+      it->depth = std::max(it->depth, depth);
+    else
+      found.push_back({own->collider, other->collider, depth});
     return 0;
   }
   const PhysicsWorld::Impl& impl;

@@ -37,7 +37,8 @@ struct NearestHit final : btCollisionWorld::RayResultCallback {
     if (c->body && !c->object && (layerBit(c->layer) & m_collisionFilterMask) == 0) return m_closestHitFraction;
     if (startsInside(*c, from)) return m_closestHitFraction;
     accept(*c, r.m_hitFraction,
-           normalInWorldSpace ? r.m_hitNormalLocal : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal);
+           normalInWorldSpace ? r.m_hitNormalLocal
+                              : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal);
     return r.m_hitFraction;
   }
   void accept(ColliderState& c, float fraction, const btVector3& n) {
@@ -82,10 +83,10 @@ struct RayWalk final : btBroadphaseRayCallback {
     if (k.kind != Kind::Box && k.kind != Kind::Sphere && k.kind != Kind::Capsule) return false;
     const btVector3 o = pose.invXform(from);
     const btVector3 d = (to - from) * pose.getBasis();  // into the shape's axes
-    std::optional<detail::RayEntry> entry =
-        k.kind == Kind::Box      ? detail::rayIntoBox(o, d, k.halfExtents)
-        : k.kind == Kind::Sphere ? detail::rayIntoSphere(o, d, k.radius)
-                                 : detail::rayIntoCapsule(o, d, k.radius, k.halfSegment, k.axis);
+    std::optional<detail::RayEntry> entry = k.kind == Kind::Box ? detail::rayIntoBox(o, d, k.halfExtents)
+                                            : k.kind == Kind::Sphere
+                                                ? detail::rayIntoSphere(o, d, k.radius)
+                                                : detail::rayIntoCapsule(o, d, k.radius, k.halfSegment, k.axis);
     if (entry && entry->t < nearest.m_closestHitFraction) nearest.accept(c, entry->t, pose.getBasis() * entry->normal);
     return true;
   }
@@ -126,7 +127,8 @@ bool PhysicsWorld::Impl::blocksController(const ColliderState& self, const Colli
 
 bool PhysicsWorld::Impl::mayBlockController(const ColliderState& self, const btCollisionObject* o) const {
   if (o == self.object.get()) return false;
-  if (o->getUserIndex() == detail::kColliderEntry) return blocksController(self, *static_cast<ColliderState*>(o->getUserPointer()));
+  if (o->getUserIndex() == detail::kColliderEntry)
+    return blocksController(self, *static_cast<ColliderState*>(o->getUserPointer()));
   if (o->getUserIndex() == detail::kBodyEntry) return !static_cast<BodyState*>(o->getUserPointer())->solids.empty();
   return false;
 }
@@ -184,8 +186,10 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProx
   // One ignored pair between their colliders keeps the two objects apart.
   auto collidersOf = [](const btCollisionObject* o, BodyState* body) {
     std::vector<const ColliderState*> out;
-    if (body) out.assign(body->solids.begin(), body->solids.end());
-    else out.push_back(colliderEntry(o));
+    if (body)
+      out.assign(body->solids.begin(), body->solids.end());
+    else
+      out.push_back(colliderEntry(o));
     return out;
   };
   for (const ColliderState* x : collidersOf(a, ba))

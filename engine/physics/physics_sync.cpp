@@ -171,9 +171,9 @@ void PhysicsWorld::Impl::rebuildBody(BodyState& b) {
   }
   b.compound = std::move(compound);  // the old one goes now that nothing points at it
 
-  int flags = b.body->getCollisionFlags() &
-              ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE |
-                btCollisionObject::CF_STATIC_OBJECT);
+  int flags =
+      b.body->getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT |
+                                      btCollisionObject::CF_NO_CONTACT_RESPONSE | btCollisionObject::CF_STATIC_OBJECT);
   if (b.kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
   if (b.solids.empty()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   b.body->setCollisionFlags(flags);
@@ -207,8 +207,10 @@ void PhysicsWorld::Impl::refreshProperties() {
     if (c.layer == col.object().layer() && c.rayVisible == col.rayVisible) continue;
     c.layer = col.object().layer();
     c.rayVisible = col.rayVisible;
-    if (c.object && c.object->getBroadphaseHandle()) c.object->getBroadphaseHandle()->m_collisionFilterGroup = rayGroup(c);
-    if (c.body && c.body->inWorld && !c.trigger()) c.body->body->getBroadphaseHandle()->m_collisionFilterGroup = bodyRayGroup(*c.body);
+    if (c.object && c.object->getBroadphaseHandle())
+      c.object->getBroadphaseHandle()->m_collisionFilterGroup = rayGroup(c);
+    if (c.body && c.body->inWorld && !c.trigger())
+      c.body->body->getBroadphaseHandle()->m_collisionFilterGroup = bodyRayGroup(*c.body);
   }
   for (auto& p : bodies) {
     BodyState& b = *p;
@@ -298,11 +300,13 @@ void PhysicsWorld::Impl::sync(bool full) {
   // In order of entry, as a walk over every collider would meet them.
   std::vector<ColliderState*> todo = std::move(pending);
   pending.clear();
-  std::sort(todo.begin(), todo.end(), [](const ColliderState* a, const ColliderState* b) { return a->entry < b->entry; });
+  std::sort(todo.begin(), todo.end(),
+            [](const ColliderState* a, const ColliderState* b) { return a->entry < b->entry; });
   for (ColliderState* c : todo) c->pending = false;
   for (ColliderState* cp : todo) {
     ColliderState& c = *cp;
-    if (!c.ready) build(c, ownerOf(*c.collider));
+    if (!c.ready)
+      build(c, ownerOf(*c.collider));
     else if (c.ownerCheck) {
       c.ownerCheck = false;
       if (BodyState* owner = ownerOf(*c.collider); owner != c.body) rehome(c, owner);
@@ -370,7 +374,8 @@ void PhysicsWorld::Impl::syncJoints() {
     BodyState* b = other && other->state_ && other->state_->inWorld ? other->state_ : nullptr;
     if (!a || (other && !b)) {
       dropJoint(j);
-      if (!a && !j.warned) log::warning("HingeJoint on '", h.object().path(), "': no Rigidbody on its object; it holds nothing");
+      if (!a && !j.warned)
+        log::warning("HingeJoint on '", h.object().path(), "': no Rigidbody on its object; it holds nothing");
       j.warned = !a;
       continue;
     }

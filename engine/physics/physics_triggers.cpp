@@ -126,8 +126,10 @@ std::vector<Overlap> PhysicsWorld::Impl::findOverlaps() {
     std::vector<ColliderState*> rest;
     for (ColliderState* c : parts) {
       std::optional<bool> touch = convexTouch(t, *c);
-      if (!touch) rest.push_back(c);
-      else if (*touch) pairs.emplace_back(&t, c);
+      if (!touch)
+        rest.push_back(c);
+      else if (*touch)
+        pairs.emplace_back(&t, c);
     }
     if (rest.empty()) return;
     Touches touches(*this, t.object.get());
@@ -142,8 +144,10 @@ std::vector<Overlap> PhysicsWorld::Impl::findOverlaps() {
   };
   auto partsOf = [](const btCollisionObject* o) {
     std::vector<ColliderState*> parts;
-    if (o->getUserIndex() == detail::kColliderEntry) parts.push_back(static_cast<ColliderState*>(o->getUserPointer()));
-    else if (o->getUserIndex() == detail::kBodyEntry) parts = static_cast<BodyState*>(o->getUserPointer())->solids;
+    if (o->getUserIndex() == detail::kColliderEntry)
+      parts.push_back(static_cast<ColliderState*>(o->getUserPointer()));
+    else if (o->getUserIndex() == detail::kBodyEntry)
+      parts = static_cast<BodyState*>(o->getUserPointer())->solids;
     return parts;
   };
 
@@ -212,9 +216,15 @@ void PhysicsWorld::Impl::deliver(const std::vector<TriggerEvent>& events) {
       Component* c = comp.get();
       o.world().guard(c, kNames[int(phase)], [&] {
         switch (phase) {
-          case TriggerPhase::Enter: c->onTriggerEnter(arg); break;
-          case TriggerPhase::Stay: c->onTriggerStay(arg); break;
-          case TriggerPhase::Exit: c->onTriggerExit(arg); break;
+          case TriggerPhase::Enter:
+            c->onTriggerEnter(arg);
+            break;
+          case TriggerPhase::Stay:
+            c->onTriggerStay(arg);
+            break;
+          case TriggerPhase::Exit:
+            c->onTriggerExit(arg);
+            break;
         }
       });
     }

@@ -138,9 +138,12 @@ void PhysicsWorld::Impl::adoptLiveComponents(World& w) {
     if (!o->activeInHierarchy()) continue;
     for (auto& comp : o->components()) {
       if (!comp->isActiveAndEnabled()) continue;
-      if (auto* c = dynamic_cast<Collider*>(comp.get())) addCollider(*c);
-      else if (auto* rb = dynamic_cast<Rigidbody*>(comp.get())) addBody(*rb);
-      else if (auto* j = dynamic_cast<HingeJoint*>(comp.get())) addJoint(*j);
+      if (auto* c = dynamic_cast<Collider*>(comp.get()))
+        addCollider(*c);
+      else if (auto* rb = dynamic_cast<Rigidbody*>(comp.get()))
+        addBody(*rb);
+      else if (auto* j = dynamic_cast<HingeJoint*>(comp.get()))
+        addJoint(*j);
     }
   }
 }

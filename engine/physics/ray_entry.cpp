@@ -43,8 +43,7 @@ std::optional<RayEntry> rayIntoSphere(const btVector3& o, const btVector3& d, fl
   return RayEntry{t, (o + d * t) / r};
 }
 
-std::optional<RayEntry> rayIntoCapsule(const btVector3& o, const btVector3& d, float r, float halfSegment,
-                                       int axis) {
+std::optional<RayEntry> rayIntoCapsule(const btVector3& o, const btVector3& d, float r, float halfSegment, int axis) {
   // Inside when nearer than r to the inner segment.
   btVector3 nearest(0, 0, 0);
   nearest[axis] = std::clamp(o[axis], -halfSegment, halfSegment);
@@ -58,8 +57,7 @@ std::optional<RayEntry> rayIntoCapsule(const btVector3& o, const btVector3& d, f
   btVector3 oc = o, dc = d;
   oc[axis] = 0;
   dc[axis] = 0;
-  if (auto side = rayIntoSphere(oc, dc, r); side && std::abs(o[axis] + d[axis] * side->t) <= halfSegment)
-    keep(side);
+  if (auto side = rayIntoSphere(oc, dc, r); side && std::abs(o[axis] + d[axis] * side->t) <= halfSegment) keep(side);
   // The two caps.
   for (float end : {-halfSegment, halfSegment}) {
     btVector3 shift(0, 0, 0);

@@ -16,7 +16,7 @@ struct RayEntry {
 std::optional<RayEntry> rayIntoBox(const btVector3& origin, const btVector3& delta, const btVector3& halfExtents);
 std::optional<RayEntry> rayIntoSphere(const btVector3& origin, const btVector3& delta, float radius);
 // A capsule around the segment from -halfSegment to +halfSegment on `axis`.
-std::optional<RayEntry> rayIntoCapsule(const btVector3& origin, const btVector3& delta, float radius,
-                                       float halfSegment, int axis);
+std::optional<RayEntry> rayIntoCapsule(const btVector3& origin, const btVector3& delta, float radius, float halfSegment,
+                                       int axis);
 
 }  // namespace engine::detail

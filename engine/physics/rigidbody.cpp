@@ -61,9 +61,7 @@ void Rigidbody::setAngularVelocity(vec3 w) {
   b->activate(true);
 }
 
-void Rigidbody::addForce(vec3 force, ForceMode mode) {
-  addForceAtPosition(force, transform().position(), mode);
-}
+void Rigidbody::addForce(vec3 force, ForceMode mode) { addForceAtPosition(force, transform().position(), mode); }
 
 void Rigidbody::addForceAtPosition(vec3 force, vec3 worldPoint, ForceMode mode) {
   btRigidBody* b = liveBody(physics(), state_);
@@ -71,10 +69,18 @@ void Rigidbody::addForceAtPosition(vec3 force, vec3 worldPoint, ForceMode mode) 
   const float mass = b->getInvMass() > 0 ? 1.0f / b->getInvMass() : 0.0f;
   const btVector3 arm = bt(worldPoint) - b->getWorldTransform().getOrigin();
   switch (mode) {
-    case ForceMode::Force: b->applyForce(bt(force), arm); break;
-    case ForceMode::Acceleration: b->applyForce(bt(force * mass), arm); break;
-    case ForceMode::Impulse: b->applyImpulse(bt(force), arm); break;
-    case ForceMode::VelocityChange: b->applyImpulse(bt(force * mass), arm); break;
+    case ForceMode::Force:
+      b->applyForce(bt(force), arm);
+      break;
+    case ForceMode::Acceleration:
+      b->applyForce(bt(force * mass), arm);
+      break;
+    case ForceMode::Impulse:
+      b->applyImpulse(bt(force), arm);
+      break;
+    case ForceMode::VelocityChange:
+      b->applyImpulse(bt(force * mass), arm);
+      break;
   }
   b->activate(true);
 }

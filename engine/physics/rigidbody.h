@@ -25,7 +25,7 @@ class Rigidbody final : public Component {
   float mass = 1.0f;
   bool isKinematic = false;
   bool useGravity = true;
-  float drag = 0.0f;            // linear damping, 0..1 per second
+  float drag = 0.0f;  // linear damping, 0..1 per second
   float angularDrag = 0.05f;
 
   void fields(Fields& f) override;

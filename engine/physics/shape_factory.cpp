@@ -36,9 +36,12 @@ float acrossAxis(vec3 s, int axis) { return std::max(s[(axis + 1) % 3], s[(axis 
 
 std::unique_ptr<btCollisionShape> capsule(float radius, float segment, int axis) {
   switch (axis) {
-    case 0: return std::make_unique<btCapsuleShapeX>(radius, segment);
-    case 2: return std::make_unique<btCapsuleShapeZ>(radius, segment);
-    default: return std::make_unique<btCapsuleShape>(radius, segment);
+    case 0:
+      return std::make_unique<btCapsuleShapeX>(radius, segment);
+    case 2:
+      return std::make_unique<btCapsuleShapeZ>(radius, segment);
+    default:
+      return std::make_unique<btCapsuleShape>(radius, segment);
   }
 }
 
@@ -110,8 +113,12 @@ ShapeParams readShapeParams(const Collider& c, bool onBody, const vec3* knownSca
   s.scale = knownScale ? *knownScale : shapeScale(c);
   s.trigger = c.isTrigger && c.kind() != ColliderKind::Controller;
   switch (c.kind()) {
-    case ColliderKind::Box: s.dims = static_cast<const BoxCollider&>(c).size; break;
-    case ColliderKind::Sphere: s.dims = vec3(static_cast<const SphereCollider&>(c).radius, 0, 0); break;
+    case ColliderKind::Box:
+      s.dims = static_cast<const BoxCollider&>(c).size;
+      break;
+    case ColliderKind::Sphere:
+      s.dims = vec3(static_cast<const SphereCollider&>(c).radius, 0, 0);
+      break;
     case ColliderKind::Capsule: {
       auto& k = static_cast<const CapsuleCollider&>(c);
       s.dims = vec3(k.radius, k.height, float(k.direction));
@@ -140,8 +147,10 @@ bool sameShapeFields(const Collider& c, bool onBody, const ShapeParams& p) {
   const bool trigger = c.isTrigger && p.kind != ColliderKind::Controller;
   if (trigger != p.trigger) return false;
   switch (p.kind) {
-    case ColliderKind::Box: return static_cast<const BoxCollider&>(c).size == p.dims;
-    case ColliderKind::Sphere: return static_cast<const SphereCollider&>(c).radius == p.dims.x;
+    case ColliderKind::Box:
+      return static_cast<const BoxCollider&>(c).size == p.dims;
+    case ColliderKind::Sphere:
+      return static_cast<const SphereCollider&>(c).radius == p.dims.x;
     case ColliderKind::Capsule: {
       auto& k = static_cast<const CapsuleCollider&>(c);
       return vec3(k.radius, k.height, float(k.direction)) == p.dims;
@@ -150,7 +159,8 @@ bool sameShapeFields(const Collider& c, bool onBody, const ShapeParams& p) {
       auto& k = static_cast<const CharacterController&>(c);
       return vec3(k.radius, k.height, 1.0f) == p.dims;
     }
-    case ColliderKind::Mesh: break;
+    case ColliderKind::Mesh:
+      break;
   }
   return readShapeParams(c, onBody, &p.scale) == p;
 }
@@ -182,7 +192,8 @@ BuiltShape buildShape(const Collider& c, const ShapeParams& params) {
       CapsuleSize size = controllerCapsule(params);
       return capsuleShape(size.radius, size.segment + 2 * size.radius, 1);
     }
-    case ColliderKind::Mesh: return meshShape(static_cast<const MeshCollider&>(c), params);
+    case ColliderKind::Mesh:
+      return meshShape(static_cast<const MeshCollider&>(c), params);
   }
   return {};
 }
@@ -195,11 +206,13 @@ CapsuleSize controllerCapsule(const ShapeParams& params) {
 
 bool Containment::contains(const btVector3& p, const btCollisionShape& shape) const {
   switch (kind) {
-    case Kind::Never: return false;
+    case Kind::Never:
+      return false;
     case Kind::Box:
       return std::abs(p.x()) < halfExtents.x() && std::abs(p.y()) < halfExtents.y() &&
              std::abs(p.z()) < halfExtents.z();
-    case Kind::Sphere: return p.length2() < radius * radius;
+    case Kind::Sphere:
+      return p.length2() < radius * radius;
     case Kind::Capsule: {
       btVector3 q = p;
       q[axis] = std::max(0.0f, std::abs(q[axis]) - halfSegment);

@@ -21,10 +21,10 @@ namespace engine::detail {
 // What a shape was built from; when this changes, the shape is built again.
 struct ShapeParams {
   ColliderKind kind = ColliderKind::Box;
-  vec3 dims{0.0f};     // box size; (radius, height, direction) for capsules and controllers; radius
+  vec3 dims{0.0f};  // box size; (radius, height, direction) for capsules and controllers; radius
   vec3 scale{1.0f};
   bool trigger = false;
-  bool hull = false;   // meshes: build the convex hull
+  bool hull = false;  // meshes: build the convex hull
   std::size_t vertexCount = 0, indexCount = 0;
   const void* vertexData = nullptr;
   const void* indexData = nullptr;

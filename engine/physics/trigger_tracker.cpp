@@ -27,7 +27,8 @@ std::vector<TriggerEvent> TriggerTracker::update(std::vector<Overlap> found) {
 }
 
 void TriggerTracker::forget(std::uint64_t serial) {
-  std::erase_if(current_, [&](const Overlap& o) { return o.key.triggerSerial == serial || o.key.otherSerial == serial; });
+  std::erase_if(current_,
+                [&](const Overlap& o) { return o.key.triggerSerial == serial || o.key.otherSerial == serial; });
 }
 
 void TriggerTracker::forgetPair(std::uint64_t a, std::uint64_t b) {

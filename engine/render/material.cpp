@@ -3,9 +3,12 @@
 namespace engine {
 
 bool Material::setColor(std::string_view property, Color value) {
-  if (property == kColorProperty) color = value;
-  else if (property == kEmissionColorProperty) emission = value;
-  else return false;
+  if (property == kColorProperty)
+    color = value;
+  else if (property == kEmissionColorProperty)
+    emission = value;
+  else
+    return false;
   return true;
 }
 
@@ -28,10 +31,14 @@ void FieldCodec<Material>::fromJson(const json& j, Material& m, FieldContext& ct
   if (!j.is_object()) fieldTypeError("a material object", j);
   for (auto& [key, value] : j.items()) {
     try {
-      if (key == "color") FieldCodec<Color>::fromJson(value, m.color, ctx);
-      else if (key == "emission") FieldCodec<Color>::fromJson(value, m.emission, ctx);
-      else if (key == "texture") FieldCodec<TextureName>::fromJson(value, m.mainTexture, ctx);
-      else if (key == "renderQueue") FieldCodec<int>::fromJson(value, m.renderQueue, ctx);
+      if (key == "color")
+        FieldCodec<Color>::fromJson(value, m.color, ctx);
+      else if (key == "emission")
+        FieldCodec<Color>::fromJson(value, m.emission, ctx);
+      else if (key == "texture")
+        FieldCodec<TextureName>::fromJson(value, m.mainTexture, ctx);
+      else if (key == "renderQueue")
+        FieldCodec<int>::fromJson(value, m.renderQueue, ctx);
       else if (key == "shader") {
         if (!value.is_string()) fieldTypeError("a shader name", value);
         const Shader* s = findShader(value.get<std::string>());

@@ -15,11 +15,11 @@ inline constexpr const char* kColorProperty = "_Color";
 inline constexpr const char* kEmissionColorProperty = "_EmissionColor";
 
 struct Material {
-  Color color;                      // "_Color"; alpha shows only with a transparent shader
-  Color emission{0, 0, 0, 1};       // "_EmissionColor": light of its own, fog still applies
-  TextureName mainTexture;          // empty: untextured
+  Color color;                 // "_Color"; alpha shows only with a transparent shader
+  Color emission{0, 0, 0, 1};  // "_EmissionColor": light of its own, fog still applies
+  TextureName mainTexture;     // empty: untextured
   const Shader* shader = &standardShader();
-  int renderQueue = -1;             // -1: the shader's queue
+  int renderQueue = -1;  // -1: the shader's queue
 
   int queue() const { return renderQueue >= 0 ? renderQueue : shader->renderQueue; }
   bool transparent() const { return shader->transparent; }

@@ -18,7 +18,9 @@ struct MeshBuilder {
     mesh.vertices.push_back({p, n, uv});
     return static_cast<std::uint32_t>(mesh.vertices.size() - 1);
   }
-  void triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) { mesh.indices.insert(mesh.indices.end(), {a, b, c}); }
+  void triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+    mesh.indices.insert(mesh.indices.end(), {a, b, c});
+  }
   void quad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
     triangle(a, b, c);
     triangle(a, c, d);
@@ -171,12 +173,18 @@ std::optional<PrimitiveShape> primitiveShapeFromName(std::string_view name) {
 
 MeshData buildPrimitive(PrimitiveShape shape) {
   switch (shape) {
-    case PrimitiveShape::Box: return box();
-    case PrimitiveShape::Plane: return plane();
-    case PrimitiveShape::Cylinder: return cylinder();
-    case PrimitiveShape::Sphere: return sphere();
-    case PrimitiveShape::Capsule: return capsule();
-    case PrimitiveShape::Quad: return quad();
+    case PrimitiveShape::Box:
+      return box();
+    case PrimitiveShape::Plane:
+      return plane();
+    case PrimitiveShape::Cylinder:
+      return cylinder();
+    case PrimitiveShape::Sphere:
+      return sphere();
+    case PrimitiveShape::Capsule:
+      return capsule();
+    case PrimitiveShape::Quad:
+      return quad();
   }
   return box();
 }

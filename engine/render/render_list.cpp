@@ -49,7 +49,8 @@ void collectLights(const Scene& scene, const RenderSystem& render, vec3 eye, Ren
       points.emplace_back(importance(*l, eye), l);
     }
   }
-  if (strongest) out.directional = DirectionalLightItem{glm::normalize(strongest->transform().forward()), radianceOf(*strongest)};
+  if (strongest)
+    out.directional = DirectionalLightItem{glm::normalize(strongest->transform().forward()), radianceOf(*strongest)};
   std::stable_sort(points.begin(), points.end(), [](auto& a, auto& b) { return a.first > b.first; });
   std::size_t budget = std::min<std::size_t>(points.size(), std::size_t(std::max(render.maxPointLights(), 0)));
   for (std::size_t i = 0; i < budget; ++i) {
@@ -81,23 +82,32 @@ void assignLights(RenderList& out) {
 vec3 primitiveHalfExtents(PrimitiveShape shape) {
   switch (shape) {
     case PrimitiveShape::Box:
-    case PrimitiveShape::Sphere: return {0.5f, 0.5f, 0.5f};
-    case PrimitiveShape::Plane: return {5, 0, 5};
-    case PrimitiveShape::Quad: return {0.5f, 0.5f, 0};
+    case PrimitiveShape::Sphere:
+      return {0.5f, 0.5f, 0.5f};
+    case PrimitiveShape::Plane:
+      return {5, 0, 5};
+    case PrimitiveShape::Quad:
+      return {0.5f, 0.5f, 0};
     case PrimitiveShape::Cylinder:
-    case PrimitiveShape::Capsule: return {0.5f, 1, 0.5f};
+    case PrimitiveShape::Capsule:
+      return {0.5f, 1, 0.5f};
   }
   return {5, 5, 5};
 }
 
 float primitiveBoundingRadius(PrimitiveShape shape) {
   switch (shape) {
-    case PrimitiveShape::Box: return 0.8661f;
-    case PrimitiveShape::Plane: return 7.0711f;
+    case PrimitiveShape::Box:
+      return 0.8661f;
+    case PrimitiveShape::Plane:
+      return 7.0711f;
     case PrimitiveShape::Cylinder:
-    case PrimitiveShape::Capsule: return 1.1181f;
-    case PrimitiveShape::Sphere: return 0.5f;
-    case PrimitiveShape::Quad: return 0.7072f;
+    case PrimitiveShape::Capsule:
+      return 1.1181f;
+    case PrimitiveShape::Sphere:
+      return 0.5f;
+    case PrimitiveShape::Quad:
+      return 0.7072f;
   }
   return 7.0711f;
 }

@@ -10,8 +10,8 @@ class SettingsStore;
 class World;
 
 struct EngineOptions {
-  std::filesystem::path contentDir;   // the content folder (scenes, prefabs, resources)
-  bool headless = true;               // no window, no sound device
+  std::filesystem::path contentDir;  // the content folder (scenes, prefabs, resources)
+  bool headless = true;              // no window, no sound device
   std::uint64_t seed = 1;
   SettingsStore* settings = nullptr;  // not owned
 };

@@ -34,7 +34,8 @@ void Gui::endPass() {
   }
 }
 
-void Gui::push(GuiCommand::Kind kind, Rect r, std::string_view text, const TextureName& texture, Color color, bool pressed) {
+void Gui::push(GuiCommand::Kind kind, Rect r, std::string_view text, const TextureName& texture, Color color,
+               bool pressed) {
   commands_.push_back({kind, r, std::string(text), texture, color, font_, fontSize_, pressed});
 }
 
@@ -90,7 +91,8 @@ float Gui::horizontalSlider(Rect r, float value, float min, float max, const Gui
   }
   bool held = t && !t->finished();
   push(GuiCommand::Kind::SliderTrack, r, {}, style.track, style.trackColor);
-  push(GuiCommand::Kind::SliderThumb, {thumbLeft(value), r.y, thumbWidth, r.height}, {}, style.thumb, style.thumbColor, held);
+  push(GuiCommand::Kind::SliderThumb, {thumbLeft(value), r.y, thumbWidth, r.height}, {}, style.thumb, style.thumbColor,
+       held);
   return value;
 }
 

@@ -25,8 +25,8 @@ class World;
 struct GuiCommand {
   enum class Kind { Texture, Label, Button, SliderTrack, SliderThumb };
   Kind kind = Kind::Label;
-  Rect rect;            // pixels from the top left
-  std::string text;     // Label, Button
+  Rect rect;              // pixels from the top left
+  std::string text;       // Label, Button
   TextureName texture{};  // Texture, slider parts (may be empty: flat colour)
   Color color;
   FontName font{};

@@ -24,9 +24,11 @@ constexpr std::pair<Image::Fill, const char*> kFillNames[] = {
 }  // namespace
 
 void Image::awake() {
-  auto named = std::find_if(std::begin(kFillNames), std::end(kFillNames), [&](auto& f) { return fillMethod_ == f.second; });
+  auto named =
+      std::find_if(std::begin(kFillNames), std::end(kFillNames), [&](auto& f) { return fillMethod_ == f.second; });
   if (named == std::end(kFillNames))
-    throw std::invalid_argument("unknown Image fillMethod '" + fillMethod_ + "' (expected None, Horizontal or Vertical)");
+    throw std::invalid_argument("unknown Image fillMethod '" + fillMethod_ +
+                                "' (expected None, Horizontal or Vertical)");
   fill_ = named->first;
   fillAmount_ = clamp01(fillAmount_);
 }

@@ -13,9 +13,11 @@ struct Alignment {
   vec2 factors;
 };
 constexpr std::array kAlignments{
-    Alignment{"UpperLeft", {0.0f, 1.0f}},   Alignment{"UpperCenter", {0.5f, 1.0f}},  Alignment{"UpperRight", {1.0f, 1.0f}},
-    Alignment{"MiddleLeft", {0.0f, 0.5f}},  Alignment{"MiddleCenter", {0.5f, 0.5f}}, Alignment{"MiddleRight", {1.0f, 0.5f}},
-    Alignment{"LowerLeft", {0.0f, 0.0f}},   Alignment{"LowerCenter", {0.5f, 0.0f}},  Alignment{"LowerRight", {1.0f, 0.0f}},
+    Alignment{"UpperLeft", {0.0f, 1.0f}},    Alignment{"UpperCenter", {0.5f, 1.0f}},
+    Alignment{"UpperRight", {1.0f, 1.0f}},   Alignment{"MiddleLeft", {0.0f, 0.5f}},
+    Alignment{"MiddleCenter", {0.5f, 0.5f}}, Alignment{"MiddleRight", {1.0f, 0.5f}},
+    Alignment{"LowerLeft", {0.0f, 0.0f}},    Alignment{"LowerCenter", {0.5f, 0.0f}},
+    Alignment{"LowerRight", {1.0f, 0.0f}},
 };
 }  // namespace
 

@@ -16,7 +16,7 @@ class Text final : public Widget {
   std::string text;
   int fontSize = 14;  // canvas units
   Color color{0.2f, 0.2f, 0.2f, 1.0f};
-  FontName font;      // empty: the game font
+  FontName font;  // empty: the game font
   bool raycastTarget = false;
 
   // Where the text sits in its rectangle, each axis 0 (left / bottom) .. 1 (right / top).

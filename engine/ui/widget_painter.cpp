@@ -49,10 +49,13 @@ class Canvas2D {
   ImVec2 guiMax(const Rect& r) const { return {(r.x + r.width) * stretch_.x, (r.y + r.height) * stretch_.y}; }
   float fontScale() const { return stretch_.y; }
 
-  void quad(ImVec2 a, ImVec2 b, const Color& c, ImTextureID texture = nullptr, ImVec2 uv0 = {0, 0}, ImVec2 uv1 = {1, 1}) {
+  void quad(ImVec2 a, ImVec2 b, const Color& c, ImTextureID texture = nullptr, ImVec2 uv0 = {0, 0},
+            ImVec2 uv1 = {1, 1}) {
     if (b.x <= a.x || b.y <= a.y || c.a <= 0) return;
-    if (texture) dl_->AddImage(texture, a, b, uv0, uv1, toU32(c));
-    else dl_->AddRectFilled(a, b, toU32(c));
+    if (texture)
+      dl_->AddImage(texture, a, b, uv0, uv1, toU32(c));
+    else
+      dl_->AddRectFilled(a, b, toU32(c));
   }
   void outline(ImVec2 a, ImVec2 b, const Color& c) { dl_->AddRect(a, b, toU32(c)); }
   void text(std::string_view s, float size, ImVec2 boxMin, ImVec2 boxSize, vec2 align, const Color& c) {
@@ -182,10 +185,14 @@ void WidgetPainter::paint(World& world, ImDrawList* drawList, ImFont* font, vec2
   std::vector<PlacedWidget> placed = placeWidgets(world);
   std::vector<const PlacedWidget*> openLists;
   for (const PlacedWidget& p : placed) {
-    if (auto* image = dynamic_cast<const Image*>(p.widget)) paintImage(g, *image, p.rect, sprites_);
-    else if (auto* text = dynamic_cast<const Text*>(p.widget)) paintText(g, *text, p.rect, p.scale);
-    else if (auto* toggle = dynamic_cast<const Toggle*>(p.widget)) paintToggle(g, *toggle, p.rect);
-    else if (auto* slider = dynamic_cast<const Slider*>(p.widget)) paintSlider(g, *slider, p.rect);
+    if (auto* image = dynamic_cast<const Image*>(p.widget))
+      paintImage(g, *image, p.rect, sprites_);
+    else if (auto* text = dynamic_cast<const Text*>(p.widget))
+      paintText(g, *text, p.rect, p.scale);
+    else if (auto* toggle = dynamic_cast<const Toggle*>(p.widget))
+      paintToggle(g, *toggle, p.rect);
+    else if (auto* slider = dynamic_cast<const Slider*>(p.widget))
+      paintSlider(g, *slider, p.rect);
     else if (auto* dropdown = dynamic_cast<const Dropdown*>(p.widget)) {
       paintDropdown(g, *dropdown, p.rect, p.scale);
       if (dropdown->expanded()) openLists.push_back(&p);

@@ -1,11 +1,11 @@
 // The settings file: whatever bytes lie at its path, opening either refuses a file that is not
 // ours and leaves it byte for byte as it was, or gives a store (a damaged one of ours is moved
 // aside first). An open store never throws, and every write reads back, kept on disk or not.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
-#include <algorithm>
 #include <memory>
 #include <vector>
 

@@ -35,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (renderCost(recipe) > kRenderBudget) return 0;
   engine::AudioClip clip = engine::synthesize(recipe);
   LH_FUZZ_CHECK(clip.sampleRate == recipe.sampleRate, "the clip's rate is not the recipe's");
-  for (float s : clip.samples) LH_FUZZ_CHECK(s >= -1.0f && s <= 1.0f, "a rendered sample is outside -1..1 or not a number");
+  for (float s : clip.samples)
+    LH_FUZZ_CHECK(s >= -1.0f && s <= 1.0f, "a rendered sample is outside -1..1 or not a number");
   LH_FUZZ_CHECK(engine::synthesize(recipe).samples == clip.samples, "the same recipe rendered differently");
   return 0;
 }

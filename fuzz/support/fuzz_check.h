@@ -7,12 +7,12 @@
 #include <cstdlib>
 #include <exception>
 
-#define LH_FUZZ_CHECK(condition, message)                                                        \
-  do {                                                                                           \
-    if (!(condition)) {                                                                          \
-      std::fprintf(stderr, "%s:%d: %s (%s)\n", __FILE__, __LINE__, message, #condition);         \
-      std::abort();                                                                              \
-    }                                                                                            \
+#define LH_FUZZ_CHECK(condition, message)                                                \
+  do {                                                                                   \
+    if (!(condition)) {                                                                  \
+      std::fprintf(stderr, "%s:%d: %s (%s)\n", __FILE__, __LINE__, message, #condition); \
+      std::abort();                                                                      \
+    }                                                                                    \
   } while (false)
 
 namespace fuzzing {

@@ -13,7 +13,8 @@ namespace {
 
 struct Scratch {
   explicit Scratch(const char* harness) {
-    std::string pattern = (std::filesystem::temp_directory_path() / (std::string("lh-fuzz-") + harness + "-XXXXXX")).string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / (std::string("lh-fuzz-") + harness + "-XXXXXX")).string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed for " + pattern);
     path = pattern;
   }

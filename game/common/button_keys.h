@@ -9,7 +9,8 @@
 
 namespace game {
 
-inline bool actionPressedWhileShown(const engine::Component& by, const engine::Button& button, std::string_view action) {
+inline bool actionPressedWhileShown(const engine::Component& by, const engine::Button& button,
+                                    std::string_view action) {
   if (action.empty() || !button.object().activeInHierarchy()) return false;
   const engine::InputSystem* input = engine::inputOf(by.world());
   return input && input->keyPressed(action);

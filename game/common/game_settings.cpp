@@ -54,10 +54,14 @@ float GameSettings::sensitivity() const {
 
 int GameSettings::engineQualityLevel() const {
   switch (graphSettings()) {
-    case 0: return 1;
-    case 1: return 0;
-    case 2: return 2;
-    default: return -1;
+    case 0:
+      return 1;
+    case 1:
+      return 0;
+    case 2:
+      return 2;
+    default:
+      return -1;
   }
 }
 

@@ -47,8 +47,10 @@ engine::Component* componentNamed(engine::Object& object, std::string_view type,
   engine::Component* c = object.getComponent(type);
   if (c || builtLater(type)) return c;
   if (!engine::componentRegistry().has(type))
-    throw engine::MissingReference("no component type '" + std::string(type) + "' to " + verb.plain + " " + field + " on");
-  throw engine::MissingReference(std::string(type) + " is not on " + object.name() + " (" + verb.ing + " " + field + ")");
+    throw engine::MissingReference("no component type '" + std::string(type) + "' to " + verb.plain + " " + field +
+                                   " on");
+  throw engine::MissingReference(std::string(type) + " is not on " + object.name() + " (" + verb.ing + " " + field +
+                                 ")");
 }
 }  // namespace
 

@@ -9,8 +9,8 @@
 #include "engine/particles/particle_system.h"
 #include "engine/physics/rigidbody.h"
 #include "game/common/scene_access.h"
-#include "game/doors/open_doors.h"
 #include "game/doors/car_door.h"
+#include "game/doors/open_doors.h"
 #include "game/interaction/pick_up.h"
 #include "game/pursuer/enemy_ai_morga.h"
 

@@ -19,13 +19,13 @@ enum class PressRule {
 struct DoorControlRow {
   std::string_view tag;
   PressRule press;
-  const char* clip = nullptr;                        // played on the object hit
-  engine::SoundName openDoors::*sound = nullptr;     // played on the control's own source
+  const char* clip = nullptr;                     // played on the object hit
+  engine::SoundName openDoors::*sound = nullptr;  // played on the control's own source
   void (openDoors::*effect)(engine::Object& hit) = nullptr;
-  bool (openDoors::*shows)() const = nullptr;        // nullptr: the button always shows
-  bool untagHit = false;                             // the object hit becomes "Untagged"
-  bool hideAfter = false;                            // the button hides after the action
-  bool clearPress = false;                           // the press is consumed
+  bool (openDoors::*shows)() const = nullptr;  // nullptr: the button always shows
+  bool untagHit = false;                       // the object hit becomes "Untagged"
+  bool hideAfter = false;                      // the button hides after the action
+  bool clearPress = false;                     // the press is consumed
 };
 
 // The row for a tag, or nullptr for a tag outside the table (which changes nothing).

@@ -43,17 +43,17 @@ struct DoorMember {
   const char* lockedClip;  // nullptr: locked clips are ignored
   const char* openTag;
   const char* closedTag;
-  const char* lockedTag;   // nullptr: never locked by the member itself
+  const char* lockedTag;  // nullptr: never locked by the member itself
   float openSettle;
   float closeSettle;
   DoorSounds sounds;
   WhileMoving moving;
-  bool carvesWhileOpen;     // `Innerdoor` carves the mesh from the opening to the close settle
-  bool practiceObstacleOff; // in Practice its own obstacle `obs` is off
-  float selfCloseAfter;     // > 0: plays "InnerdoorClose" on itself this long after the open settle
-  float rattleSeconds;      // how long a rattle refuses the next one
-  bool closeClearsLocked;   // the close settle ends a rattle in progress
-  bool closeLocks;          // the close settle writes the locked tag instead of the closed one
+  bool carvesWhileOpen;      // `Innerdoor` carves the mesh from the opening to the close settle
+  bool practiceObstacleOff;  // in Practice its own obstacle `obs` is off
+  float selfCloseAfter;      // > 0: plays "InnerdoorClose" on itself this long after the open settle
+  float rattleSeconds;       // how long a rattle refuses the next one
+  bool closeClearsLocked;    // the close settle ends a rattle in progress
+  bool closeLocks;           // the close settle writes the locked tag instead of the closed one
 
   const char* settledClosedTag() const { return closeLocks ? lockedTag : closedTag; }
 };
@@ -101,21 +101,22 @@ inline constexpr DoorMember kMotorhuv{"openCloseMotorhuv", "motorhuvOpen", "moto
 // clang-format on
 
 inline constexpr std::array<const DoorMember*, 16> kDoorMembers{
-    &kInnerDoor, &kSelfLockingDoor, &kBackDoor, &kSmallDoor, &kGarde1,   &kKitchenDoor1, &kKitchenDoor2, &kKyl,
-    &kLoda1,     &kLoda2,           &kVitrinR,  &kVitrinL,   &kVitrinVRL, &kVitrinVRR,   &kBaklucka,     &kMotorhuv};
+    &kInnerDoor, &kSelfLockingDoor, &kBackDoor, &kSmallDoor, &kGarde1,    &kKitchenDoor1, &kKitchenDoor2, &kKyl,
+    &kLoda1,     &kLoda2,           &kVitrinR,  &kVitrinL,   &kVitrinVRL, &kVitrinVRR,    &kBaklucka,     &kMotorhuv};
 
 // The shared behaviour; a member is this with its row (DoorOf below).
 class OpenCloseDoor : public engine::Component {
  public:
   bool DoorOpen = false;
   bool DoorMoving = false;
-  bool doorLocked = false;  // a rattle is in progress
+  bool doorLocked = false;                         // a rattle is in progress
   engine::Ref<engine::NavMeshObstacle> Innerdoor;  // the swung leaf's obstacle, carving while open
   engine::Ref<engine::NavMeshObstacle> obs;        // the door's own obstacle
 
   const DoorMember& member() const { return member_; }
-  bool listsDoorMoving() const { return member_.moving == WhileMoving::PassThrough ||
-                                        member_.moving == WhileMoving::PassThroughPlayerOnly; }
+  bool listsDoorMoving() const {
+    return member_.moving == WhileMoving::PassThrough || member_.moving == WhileMoving::PassThroughPlayerOnly;
+  }
 
   void start() override;
   void update() override;

@@ -24,7 +24,7 @@ class openDoors final : public engine::Component {
  public:
   static constexpr float kRayLength = 4;
   static constexpr float kHintSeconds = 3;
-  static constexpr float kBarSettle = 1;   // the sauna bar's move
+  static constexpr float kBarSettle = 1;  // the sauna bar's move
   static constexpr float kBastuTimerSwitchedOff = 20;
 
   int layerMask = 256;  // layer 8, the player's own; complemented at creation

@@ -17,9 +17,9 @@ class prisonDoorOpenClose final : public engine::Component {
 
  public:
   static constexpr float kSettleSeconds = 1;
-  static constexpr float kHintAfter = 30;      // the bolts sparkle if he is still shut in
-  static constexpr float kFallsAfter = 2;      // both bolts out: the door falls
-  static constexpr float kRemovedAfter = 15;   // ... and is cleared away
+  static constexpr float kHintAfter = 30;     // the bolts sparkle if he is still shut in
+  static constexpr float kFallsAfter = 2;     // both bolts out: the door falls
+  static constexpr float kRemovedAfter = 15;  // ... and is cleared away
 
   bool DoorOpen = true;
   bool DoorMoving = false;

@@ -25,15 +25,15 @@ struct HandRow {
   // Hand models (as kHeldItems names them), any one of which serves; the first one held is the
   // one used. None: the target acts by hand.
   std::array<std::string_view, 2> needs{};
-  std::string_view hint{};             // shown on a press without the item; empty: none
-  HandEffect effect = nullptr;         // on a press with it
-  bool usedUp = false;                 // the item used leaves the hand
-  bool clearsLatches = false;          // pickUp and dropObject are cleared and the ring hidden
-  bool keepsPressWithItem = false;     // with the item in hand the press waits for the item's own button
-  HandEffect whenMissing = nullptr;    // besides the hint (a locked sound, a clip)
-  HandEffect everyPass = nullptr;      // a target with a frame of its own: called on every pass instead
-  std::size_t item = 0;                // an item row: its row in kHeldItems
-  int label = -1;                      // an item row: its name text in kNameTexts, -1 for none
+  std::string_view hint{};           // shown on a press without the item; empty: none
+  HandEffect effect = nullptr;       // on a press with it
+  bool usedUp = false;               // the item used leaves the hand
+  bool clearsLatches = false;        // pickUp and dropObject are cleared and the ring hidden
+  bool keepsPressWithItem = false;   // with the item in hand the press waits for the item's own button
+  HandEffect whenMissing = nullptr;  // besides the hint (a locked sound, a clip)
+  HandEffect everyPass = nullptr;    // a target with a frame of its own: called on every pass instead
+  std::size_t item = 0;              // an item row: its row in kHeldItems
+  int label = -1;                    // an item row: its name text in kNameTexts, -1 for none
 
   bool needsItem() const { return !needs[0].empty(); }
 };

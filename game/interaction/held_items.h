@@ -70,21 +70,24 @@ std::optional<std::size_t> heldItemIndex(std::string_view model);
 
 // The labels shown while an item is looked at, in the order the clear routines hide them.
 inline constexpr std::array<const char*, 32> kNameTexts{
-    "hangLockKeyText", "hammerText", "safeKeyText", "AvbitarTongText", "HusnyckelText", "padlockCodeText",
-    "CrossbowText", "TranquilizerDartText", "weaponKeyText", "screwdriverText", "plankText", "batteryText",
-    "tavelbitText", "playhouseKeyText", "melonText", "teddyText", "cogwheelText", "winchhandleText",
-    "PartOfShotgunText", "ShotgunText", "AmmoText", "carKeyText", "EnginePartText", "SparkPlugText",
-    "GasolineCanText", "CarBatteryText", "WrenchText", "MeatText", "specialKeyText", "bookText",
-    "peppersprayText", "RemoteControlText"};
+    "hangLockKeyText", "hammerText",       "safeKeyText",       "AvbitarTongText",
+    "HusnyckelText",   "padlockCodeText",  "CrossbowText",      "TranquilizerDartText",
+    "weaponKeyText",   "screwdriverText",  "plankText",         "batteryText",
+    "tavelbitText",    "playhouseKeyText", "melonText",         "teddyText",
+    "cogwheelText",    "winchhandleText",  "PartOfShotgunText", "ShotgunText",
+    "AmmoText",        "carKeyText",       "EnginePartText",    "SparkPlugText",
+    "GasolineCanText", "CarBatteryText",   "WrenchText",        "MeatText",
+    "specialKeyText",  "bookText",         "peppersprayText",   "RemoteControlText"};
 
 // The hints telling the player what is missing, in the order OtherDo4 hides them.
 inline constexpr std::array<const char*, 30> kHintTexts{
-    "NeedhangLockKeyText", "NeedhammerText", "NeedsafeKeyText", "NeedAvbitarTongText", "NeedHusnyckelText",
-    "NeedpadlockCodeText", "NeedCrossbowText", "CantopenDoorYetText", "NeedweaponKeyText", "NeedscrewdriverText",
-    "NeedbatteryText", "missinTavelbitarText", "NeedplayhouseKeyText", "cutThingsHereText",
-    "SomethingMissingHereText", "somethingInsideMelonText", "NeedWinchhandleText", "NeedFindSwitchText",
-    "NeedShotgunText", "ShotgunLoadedText", "NeedcarKeyText", "NeedCarBatteryText", "NeedGasolineText",
-    "NeedEnginePartText", "NeedWrenchText", "NeedSparkPlugText", "emptyPlateText", "NeedSpecialKeyText",
+    "NeedhangLockKeyText",   "NeedhammerText",           "NeedsafeKeyText",          "NeedAvbitarTongText",
+    "NeedHusnyckelText",     "NeedpadlockCodeText",      "NeedCrossbowText",         "CantopenDoorYetText",
+    "NeedweaponKeyText",     "NeedscrewdriverText",      "NeedbatteryText",          "missinTavelbitarText",
+    "NeedplayhouseKeyText",  "cutThingsHereText",        "SomethingMissingHereText", "somethingInsideMelonText",
+    "NeedWinchhandleText",   "NeedFindSwitchText",       "NeedShotgunText",          "ShotgunLoadedText",
+    "NeedcarKeyText",        "NeedCarBatteryText",       "NeedGasolineText",         "NeedEnginePartText",
+    "NeedWrenchText",        "NeedSparkPlugText",        "emptyPlateText",           "NeedSpecialKeyText",
     "NeedRemoteControlText", "MaybePutSomethingHereText"};
 
 std::optional<std::size_t> nameTextIndex(std::string_view name);

@@ -12,19 +12,25 @@ namespace {
 
 // The order in which the look loop compares the tags.
 constexpr std::array<std::string_view, 41> kItemOrder{
-    "avbitare", "hammer", "vas", "vas2", "safekey", "exitkey", "hanglockkey", "dpadlockCode", "armborst",
-    "arrow", "weaponkey", "screwdriver", "plankawalk", "battery", "tb1", "tb2", "tb3", "tb4", "playhousekey",
-    "melon", "teddy", "kugg1", "kugg2", "message", "brunnsvevpickup", "shotgun", "ammo", "shotgunp1",
-    "shotgunp2", "shotgunp3", "carkey", "topplock", "carbattery", "gascan", "wrench", "sparkplug", "meat",
-    "specialkey", "book", "pepperspray", "remotecontrol"};
+    "avbitare",     "hammer",      "vas",          "vas2",         "safekey",
+    "exitkey",      "hanglockkey", "dpadlockCode", "armborst",     "arrow",
+    "weaponkey",    "screwdriver", "plankawalk",   "battery",      "tb1",
+    "tb2",          "tb3",         "tb4",          "playhousekey", "melon",
+    "teddy",        "kugg1",       "kugg2",        "message",      "brunnsvevpickup",
+    "shotgun",      "ammo",        "shotgunp1",    "shotgunp2",    "shotgunp3",
+    "carkey",       "topplock",    "carbattery",   "gascan",       "wrench",
+    "sparkplug",    "meat",        "specialkey",   "book",         "pepperspray",
+    "remotecontrol"};
 
 constexpr std::array<std::string_view, 38> kTargets{
-    "bluekabel", "bluekabelcellar", "bluekabelvind", "planka", "plankavind", "exitdoor", "hanglock",
-    "hanglockgarage", "phpadlock", "dpadlock", "batteryholder", "safedoor", "vapenskopdoor", "tavelbitar",
-    "screw1", "screw2", "camera", "giljocutarea", "stortkugg", "brunn", "screwout1", "screwout2", "screwout3",
-    "screwout4", "topplocksskruv", "topplockPlace", "carbatteryPlace", "fueltankPlace", "sparkplugPlace",
-    "platevind", "vind2lock", "bookplace", "spak", "lockmotor", "remoteLock", "sprint1", "prisondoorlocked",
-    "sprint2"};
+    "bluekabel",     "bluekabelcellar",  "bluekabelvind",  "planka",         "plankavind",
+    "exitdoor",      "hanglock",         "hanglockgarage", "phpadlock",      "dpadlock",
+    "batteryholder", "safedoor",         "vapenskopdoor",  "tavelbitar",     "screw1",
+    "screw2",        "camera",           "giljocutarea",   "stortkugg",      "brunn",
+    "screwout1",     "screwout2",        "screwout3",      "screwout4",      "topplocksskruv",
+    "topplockPlace", "carbatteryPlace",  "fueltankPlace",  "sparkplugPlace", "platevind",
+    "vind2lock",     "bookplace",        "spak",           "lockmotor",      "remoteLock",
+    "sprint1",       "prisondoorlocked", "sprint2"};
 
 constexpr std::array<std::string_view, 4> kClearing{"Untagged", "golv", "grus", "car"};
 

@@ -43,8 +43,8 @@ void PickUp::lookPass() {
   if (playerTaken) {
     lastHandler_ = "OtherDo2";
     OtherDo2();
-  } else if (auto hit = engine::physics(world()).raycast(SeeRay->transform().position(), direction, kRayLength,
-                                                         layerMask)) {
+  } else if (auto hit =
+                 engine::physics(world()).raycast(SeeRay->transform().position(), direction, kRayLength, layerMask)) {
     dispatch(*hit);
   } else {
     lastHandler_ = "OtherDo1";
@@ -67,16 +67,23 @@ void PickUp::dispatch(const engine::RaycastHit& hit) {
   const LookEntry& entry = lookEntryFor(hit.object ? hit.object->tag() : std::string());
   lastHandler_ = entry.handler;
   switch (entry.kind) {
-    case LookKind::PickUpItem: applyHandRow(itemRow(entry.item), hit); break;
+    case LookKind::PickUpItem:
+      applyHandRow(itemRow(entry.item), hit);
+      break;
     case LookKind::Target:
       // Targets come row by row; one without its row yet changes nothing when looked at.
       if (const HandRow* row = targetRow(entry.tag)) applyHandRow(*row, hit);
       break;
-    case LookKind::Clear: clearLookFeedback(); break;
-    case LookKind::SmallDoor: smallDoorFeedback(); break;
+    case LookKind::Clear:
+      clearLookFeedback();
+      break;
+    case LookKind::SmallDoor:
+      smallDoorFeedback();
+      break;
     // Loading the crossbow and the shotgun belongs to the weapons, which this build does not
     // have yet: looking at the arrow or a shell changes nothing.
-    case LookKind::LoadWeapon: break;
+    case LookKind::LoadWeapon:
+      break;
   }
 }
 

@@ -105,10 +105,10 @@ class PickUp final : public engine::Component {
   // The extra steps of one held item; an item without a row has none.
   struct ItemHooks {
     std::string_view model;
-    void (PickUp::*inHand)() = nullptr;                  // once its model shows, before its flag
-    void (PickUp::*held)() = nullptr;                    // once its flag is set
+    void (PickUp::*inHand)() = nullptr;                   // once its model shows, before its flag
+    void (PickUp::*held)() = nullptr;                     // once its flag is set
     void (PickUp::*putDown)(const PutDownAt&) = nullptr;  // once its copy is made
-    bool swapsShotgunParts = true;                       // the shotgun's pick-up leaves a held part alone
+    bool swapsShotgunParts = true;                        // the shotgun's pick-up leaves a held part alone
   };
   static const ItemHooks& hooksOf(std::size_t item);
 

@@ -110,7 +110,8 @@ void PickUp::playPickUpSound(PickUpSound sound) {
   static constexpr engine::SoundName PickUp::*kClips[] = {&PickUp::plockaUppObject, &PickUp::plockaUppNyckel,
                                                           &PickUp::plockaUppCrossbow, &PickUp::pickUpTeddy,
                                                           &PickUp::pickUpGascan};
-  static_assert(std::size(kClips) == static_cast<std::size_t>(PickUpSound::Gascan) + 1, "a pick-up sound without a clip");
+  static_assert(std::size(kClips) == static_cast<std::size_t>(PickUpSound::Gascan) + 1,
+                "a pick-up sound without a clip");
   auto* source = getComponent<engine::AudioSource>();
   if (!source) throw engine::MissingReference("PickUp has no audio source on " + name());
   source->playOneShot(this->*kClips[static_cast<std::size_t>(sound)]);
@@ -129,7 +130,8 @@ void PickUp::crossbowUnloaded() {
 void PickUp::plankSwapped() {
   // A second plank: the one in the hand goes down, the new one takes its place.
   static const std::size_t plank = *heldItemIndex("planka");
-  if (items[plank].have) instantiate(items[plank].put, dropPoint->transform().position(), dropPoint->transform().rotation());
+  if (items[plank].have)
+    instantiate(items[plank].put, dropPoint->transform().position(), dropPoint->transform().rotation());
 }
 
 void PickUp::shotgunInHand() {

@@ -20,8 +20,8 @@ using engine::vec2;
 
 namespace {
 
-constexpr float kRestSize = 0.13f;     // of the screen width
-constexpr float kRestMargin = 0.09f;   // of the screen width (x) and height (y)
+constexpr float kRestSize = 0.13f;    // of the screen width
+constexpr float kRestMargin = 0.09f;  // of the screen width (x) and height (y)
 constexpr float kPadAlphaDown = 0.15f;
 constexpr float kPadAlphaUp = 0.025f;
 

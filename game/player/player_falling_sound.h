@@ -14,7 +14,7 @@ class playerFallingSound final : public engine::Component {
   COMPONENT_TYPE(playerFallingSound)
 
  public:
-  static constexpr float kFadeInRate = 2.2f;   // volume per second
+  static constexpr float kFadeInRate = 2.2f;  // volume per second
   static constexpr float kFadeOutRate = 2.0f;
 
   engine::SoundName fallWindSound;

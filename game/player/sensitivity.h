@@ -26,8 +26,8 @@ class SensitivitySlider final : public engine::Component {
 
  public:
   float hSliderValue = 150;
-  engine::TextureName style;   // track
-  engine::TextureName style1;  // thumb
+  engine::TextureName style;               // track
+  engine::TextureName style1;              // thumb
   engine::Ref<engine::Object> savedValue;  // the holder object
 
   // The slider's place on screen: pixels from the top left, for a screen of that size.

@@ -56,12 +56,12 @@ class EnemyAIMorga final : public engine::Component {
   engine::Ref<engine::NavMeshObstacle> bastuDoorCarv;
   bool StartbastuSafeTimer = false;
   float bastuSafeTimer = 0;
-  ObjectRef player;    // "Player", found at creation
-  ObjectRef Player;    // scene: re-activated when pulled out of a coffin or the car
+  ObjectRef player;     // "Player", found at creation
+  ObjectRef Player;     // scene: re-activated when pulled out of a coffin or the car
   ObjectRef playerPos;  // "Main Camera", found at creation
   mutable engine::Ref<engine::NavMeshAgent> navComponent;
-  float number = 0;  // last draw, 1..32
-  float speed = 3;   // turning rate, radians per second
+  float number = 0;                       // last draw, 1..32
+  float speed = 3;                        // turning rate, radians per second
   std::array<ObjectRef, kWaypoints> nav;  // "Nav1".."Nav16", found at creation (fields nav1..nav16)
   bool seePlayer = false;
   bool seePlayerTimer = false;
@@ -178,29 +178,29 @@ class EnemyAIMorga final : public engine::Component {
 
  private:
   // The steps, in the order fixedUpdate and decide() run them.
-  void teddyEyes(float dt);                // 1
-  void posture();                          // 2
-  void decide(float dt);                   // 3..19; a return is "go on at step 20"
-  bool holdWhileCaught();                  // 3
-  void replaceMissingTarget();             // 4
-  void patrolGiveUp(float dt);             // 5
-  void knockOutReactions();                // 6
-  void walkAndStopClips();                 // 7
-  void destinationAndArrival();            // 8
-  void waitAtWaypoint(float dt);           // 9
-  void startHunt();                        // 10
-  void keepSight(float dt);                // 11
-  void search(float dt);                   // 12
-  void doorProbe(float dt);                // 13
-  void groundProbe();                      // 14
-  void captureTest();                      // 15
-  void hidingPlaces(float dt);             // 16
-  void goToNoiseMarker();                  // 17
-  void chaseIntoHidingPlace();             // 18
-  void turnToNearPlayer(float dt);         // 20
-  void sauna(float dt);                    // 21
-  void pepperBlindness(float dt);          // 22
-  void pepperClipEnd();                    // 23
+  void teddyEyes(float dt);         // 1
+  void posture();                   // 2
+  void decide(float dt);            // 3..19; a return is "go on at step 20"
+  bool holdWhileCaught();           // 3
+  void replaceMissingTarget();      // 4
+  void patrolGiveUp(float dt);      // 5
+  void knockOutReactions();         // 6
+  void walkAndStopClips();          // 7
+  void destinationAndArrival();     // 8
+  void waitAtWaypoint(float dt);    // 9
+  void startHunt();                 // 10
+  void keepSight(float dt);         // 11
+  void search(float dt);            // 12
+  void doorProbe(float dt);         // 13
+  void groundProbe();               // 14
+  void captureTest();               // 15
+  void hidingPlaces(float dt);      // 16
+  void goToNoiseMarker();           // 17
+  void chaseIntoHidingPlace();      // 18
+  void turnToNearPlayer(float dt);  // 20
+  void sauna(float dt);             // 21
+  void pepperBlindness(float dt);   // 22
+  void pepperClipEnd();             // 23
 
   // Shared pieces of the rules.
   engine::NavMeshAgent& agent() const;
@@ -210,16 +210,15 @@ class EnemyAIMorga final : public engine::Component {
   void crossFade(const char* clip) const;
   void walkOrIdle() const;  // "Walk" when moving, else "idle"
   void setWalkClipSpeed(float s) const;
-  void draw();               // number = uniform 1..32
+  void draw();  // number = uniform 1..32
   void resume();
   void lockSaunaDoor();
   int difficulty() const;
   bool nightmare() const;
-  fadeUpDownMorgaHunt* huntMusic() const;    // null in a house without hunt music
+  fadeUpDownMorgaHunt* huntMusic() const;  // null in a house without hunt music
   fadeUpDownTeddyMusic* teddyMusic() const;
   void knockOut(const engine::Template& ragdoll, bool shot);
   void turnTowards(engine::vec3 point, float dt);
-
 };
 
 }  // namespace game

@@ -12,7 +12,8 @@ namespace game {
 namespace {
 void playOnce(engine::Component& holder, const engine::SoundName& clip) {
   auto* source = holder.getComponent<engine::AudioSource>();
-  if (!source) throw engine::MissingReference(std::string(holder.typeName()) + " needs an AudioSource on " + holder.name());
+  if (!source)
+    throw engine::MissingReference(std::string(holder.typeName()) + " needs an AudioSource on " + holder.name());
   source->playOneShot(clip);
 }
 }  // namespace

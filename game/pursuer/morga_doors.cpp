@@ -27,10 +27,10 @@ enum class DoorRule {
 struct DoorRow {
   std::string_view tag;
   DoorRule rule;
-  const char* openClip;       // null: she only walks on
-  const char* rattleClip;     // played every step of the first 2 s
-  bool teddyOrCarKeepsPace;   // while he has the teddy or the engine runs she does not stop
-  bool givesUpForGood;        // the same door is ignored until the ray leaves it
+  const char* openClip;      // null: she only walks on
+  const char* rattleClip;    // played every step of the first 2 s
+  bool teddyOrCarKeepsPace;  // while he has the teddy or the engine runs she does not stop
+  bool givesUpForGood;       // the same door is ignored until the ray leaves it
 };
 constexpr DoorRow kDoorRows[] = {
     {"innerdoorClosed", DoorRule::Closed, "InnerdoorOpen", nullptr, true, false},
@@ -78,8 +78,10 @@ void EnemyAIMorga::doorProbe(float dt) {
   // Held: stop unless he is in sight (and, for some doors, unless the teddy or the car calls her).
   auto hold = [&] {
     if (seePlayer) return;
-    if (row->teddyOrCarKeepsPace && (playerHaveTeddy || playerStartCar)) crossFade(kIdle);
-    else setAgentSpeed(0);
+    if (row->teddyOrCarKeepsPace && (playerHaveTeddy || playerStartCar))
+      crossFade(kIdle);
+    else
+      setAgentSpeed(0);
   };
 
   // A closed door or the wardrobe: she waits 2 s in front of it, then opens it and walks on.
@@ -141,7 +143,8 @@ void EnemyAIMorga::doorProbe(float dt) {
 
 void EnemyAIMorga::groundProbe() {
   if (!checkGround) return;
-  const auto hit = engine::physics(world()).raycast(checkGround->transform().position(), -engine::kUp, kGroundRayLength);
+  const auto hit =
+      engine::physics(world()).raycast(checkGround->transform().position(), -engine::kUp, kGroundRayLength);
   if (!hit) return;
   engine::Component* footsteps = animationHolder ? animationHolder->getComponent("MorgaFootstep") : nullptr;
   auto walkGrus = [&](bool on) {
@@ -159,8 +162,10 @@ void EnemyAIMorga::groundProbe() {
     walkGrus(false);
   }
   const std::string& tag = hit->object->tag();
-  if (tag == "grus") walkGrus(true);
-  else if (tag == "golv") walkGrus(false);
+  if (tag == "grus")
+    walkGrus(true);
+  else if (tag == "golv")
+    walkGrus(false);
 }
 
 }  // namespace game

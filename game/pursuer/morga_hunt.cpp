@@ -22,8 +22,8 @@ struct HidingPoint {
   E::ObjectRef E::*point;
 };
 constexpr HidingPoint kHidingPoints[] = {
-    {&E::hidingUnderBed1, &E::bedtargetTemp1},       {&E::hidingUnderBed2, &E::bedtargetTemp2},
-    {&E::hidingUnderBed3, &E::bedtargetTemp3},       {&E::hidingInCoffin4, &E::coffintargetTemp4},
+    {&E::hidingUnderBed1, &E::bedtargetTemp1},      {&E::hidingUnderBed2, &E::bedtargetTemp2},
+    {&E::hidingUnderBed3, &E::bedtargetTemp3},      {&E::hidingInCoffin4, &E::coffintargetTemp4},
     {&E::hidingInCoffinBY, &E::coffintargetTempBY}, {&E::hidingInCar, &E::cartargetTemp},
 };
 
@@ -182,8 +182,10 @@ void EnemyAIMorga::hidingPlaces(float dt) {
 void EnemyAIMorga::goToNoiseMarker() {
   if (!morgaHearObject || seePlayer || morgaIsFollow) return;
   engine::Object* marker = find(kMarker);
-  if (find(kOldMarker)) target = marker ? ObjectRef(marker) : nav[0];
-  else if (marker) target = marker;
+  if (find(kOldMarker))
+    target = marker ? ObjectRef(marker) : nav[0];
+  else if (marker)
+    target = marker;
   if (!morgaSeeDoor && !morgaSeeLockedDoor) setAgentSpeed(morgasVarSpeed);
   setWalkClipSpeed(morgasAnimSpeed);
   droppingBeartrap = false;

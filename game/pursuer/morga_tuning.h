@@ -15,7 +15,8 @@ struct ChaseTuning {
   float clipSpeed;  // morgasAnimSpeed
 };
 // By "DiffData": 0 normal, 1 easy, 2 hard, 3 extreme, 4 practice (chases like normal).
-inline constexpr ChaseTuning kChaseByDifficulty[] = {{4.3f, 2.0f}, {3.0f, 1.5f}, {5.0f, 2.7f}, {7.0f, 3.3f}, {4.3f, 2.0f}};
+inline constexpr ChaseTuning kChaseByDifficulty[] = {
+    {4.3f, 2.0f}, {3.0f, 1.5f}, {5.0f, 2.7f}, {7.0f, 3.3f}, {4.3f, 2.0f}};
 static_assert(std::size(kChaseByDifficulty) == 5);
 // Out of range: leave the chase pace as it is.
 inline std::optional<ChaseTuning> chaseFor(int difficulty) {
@@ -35,7 +36,7 @@ inline constexpr float kEyeColourReturn = 7;
 inline constexpr float kBlindness = 30;
 inline constexpr float kSaunaSafe = 30;
 inline constexpr float kSaunaDoorReset = 20;
-inline constexpr float kDoorOpen = 2;         // a closed door or the wardrobe
+inline constexpr float kDoorOpen = 2;  // a closed door or the wardrobe
 inline constexpr float kLockedRattleUntil = 2;
 inline constexpr float kLockedOpenFrom = 4;
 inline constexpr float kLockedGiveUp = 10;

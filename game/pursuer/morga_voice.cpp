@@ -10,7 +10,8 @@ namespace game {
 namespace {
 engine::AudioSource& sourceOn(engine::Component& holder) {
   auto* source = holder.getComponent<engine::AudioSource>();
-  if (!source) throw engine::MissingReference(std::string(holder.typeName()) + " needs an AudioSource on " + holder.name());
+  if (!source)
+    throw engine::MissingReference(std::string(holder.typeName()) + " needs an AudioSource on " + holder.name());
   return *source;
 }
 }  // namespace

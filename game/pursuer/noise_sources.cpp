@@ -157,7 +157,8 @@ void NoiseSource::nameIt() {
 
 void NoiseSource::ignorePlayer(engine::Collider& player) {
   engine::Collider* own = solidColliderOf(*ParentObject);
-  if (!own) throw engine::MissingReference(std::string(member_.name) + ": " + ParentObject->name() + " has no solid collider");
+  if (!own)
+    throw engine::MissingReference(std::string(member_.name) + ": " + ParentObject->name() + " has no solid collider");
   engine::physics(world()).ignoreCollision(*own, player);
 }
 

@@ -14,7 +14,7 @@
 namespace engine {
 class Collider;
 class ComponentRegistry;
-}
+}  // namespace engine
 
 namespace game {
 

@@ -7,4 +7,4 @@ class ComponentRegistry;
 namespace game {
 // Her senses, the noise markers, the noise sources and the zones she sets off herself.
 void registerSensesComponents(engine::ComponentRegistry& registry);
-}
+}  // namespace game

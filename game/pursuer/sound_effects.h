@@ -13,10 +13,9 @@ class soundEffects final : public engine::Component {
   COMPONENT_TYPE(soundEffects)
 
  public:
-  engine::SoundName PCaught, PCaughtNightmare, exitDoorOpen, playerHit, hukaSig, stand, bedNer,
-      bedUpp, manakin, crossbowShoot, crossbowLoad, inCoffin, OutCoffin, landSound, landBRSound,
-      fallFloor, placeTavelbit, gunShot, inCar, outCar, shotgunLoad, shotgunEmpty, pickUpLoaded,
-      remoteSound;
+  engine::SoundName PCaught, PCaughtNightmare, exitDoorOpen, playerHit, hukaSig, stand, bedNer, bedUpp, manakin,
+      crossbowShoot, crossbowLoad, inCoffin, OutCoffin, landSound, landBRSound, fallFloor, placeTavelbit, gunShot,
+      inCar, outCar, shotgunLoad, shotgunEmpty, pickUpLoaded, remoteSound;
 
   void playerCaught();
   void playerCaughtNightmare();  // both capture clips at once

@@ -35,9 +35,8 @@ class playerCaught final : public FallDeathHandler {
   engine::Ref<engine::Object> morgaEye;               // her eye point, turned to when she takes him (optional)
   engine::Ref<engine::Object> spiderPos;              // turned to when the spider bites
   engine::Ref<engine::Object> playerEye;              // what turns
-  engine::Ref<engine::Object> joystick, swipe, duckaKnapp, playerHukaKnapp, optionButton,
-      trapButton, trapBar, removeBar, bedButton1, bedButton2, bedButton3, CoffinButton1,
-      CoffinButton2, CarButton;
+  engine::Ref<engine::Object> joystick, swipe, duckaKnapp, playerHukaKnapp, optionButton, trapButton, trapBar,
+      removeBar, bedButton1, bedButton2, bedButton3, CoffinButton1, CoffinButton2, CarButton;
 
   // She has him: turn to her eye, the capture sound, then the day end (with "PlayerDie" first
   // in the striking capture).

@@ -18,12 +18,12 @@ class morgaRestart;
 
 class limpBodyFade : public engine::Component {
  public:
-  engine::Ref<engine::Object> gameController;  // "GameController", found at creation
-  bool ragdollFade = true;                     // the fade runs
-  std::string shader1;                         // the body's own look (scene value)
-  const engine::Shader* shader2 = nullptr;     // the see-through look it fades in
-  engine::Ref<engine::MeshRenderer> rend;      // the body
-  engine::Ref<engine::MeshRenderer> ragdollTexture, Hair;  // fade by alpha
+  engine::Ref<engine::Object> gameController;                             // "GameController", found at creation
+  bool ragdollFade = true;                                                // the fade runs
+  std::string shader1;                                                    // the body's own look (scene value)
+  const engine::Shader* shader2 = nullptr;                                // the see-through look it fades in
+  engine::Ref<engine::MeshRenderer> rend;                                 // the body
+  engine::Ref<engine::MeshRenderer> ragdollTexture, Hair;                 // fade by alpha
   engine::Ref<engine::Object> leg1Texture, leg2Texture, Eyes, Tand, Bat;  // hidden while fading
   float fadeStartTime = 0;  // seconds she lies before the fade (scene value)
   float timerCount = 5;     // fade seconds left

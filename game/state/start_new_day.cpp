@@ -76,10 +76,8 @@ struct DifficultySetup {
   bool placement;
 };
 constexpr DifficultySetup kDifficultySetups[] = {
-    {kNormal, true, false, true, false, true},
-    {kEasy, false, false, true, false, true},
-    {kHard, true, false, false, false, false},
-    {kExtreme, false, true, false, false, false},
+    {kNormal, true, false, true, false, true},  {kEasy, false, false, true, false, true},
+    {kHard, true, false, false, false, false},  {kExtreme, false, true, false, false, false},
     {kPractice, true, false, true, true, true},
 };
 constexpr bool oneSetupPerDifficulty() {
@@ -193,7 +191,8 @@ void startNewDay::switchOnItemLayout() {
     return;  // a value no layout answers to: nothing is switched on, nothing stored
   }
   const auto index = static_cast<std::size_t>(layout - 1);
-  for (int item = 0; item < kLayoutSizes[index]; ++item) setActive(layouts[index][static_cast<std::size_t>(item)], true);
+  for (int item = 0; item < kLayoutSizes[index]; ++item)
+    setActive(layouts[index][static_cast<std::size_t>(item)], true);
 }
 
 void startNewDay::titleSound() { componentOn<SoundEffectsPlayerInBed>(soundHolder).startTextSound(); }

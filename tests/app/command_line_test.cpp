@@ -17,8 +17,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using engine::testing_io::TempFolder;
 using engine::testing_io::readBytes;
+using engine::testing_io::TempFolder;
 using engine::testing_io::writeBytes;
 using ::testing::HasSubstr;
 using ::testing::Not;
@@ -34,7 +34,7 @@ struct Row {
   std::string neverSays = "";  // what must not reach the terminal
   std::string fileAfter = "";  // a file the run must (wanted) or must not leave behind
   bool fileWanted = false;
-  bool opensWindow = false;    // the run gets as far as the game's window
+  bool opensWindow = false;  // the run gets as far as the game's window
 };
 void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
 
@@ -43,7 +43,9 @@ class CommandLine : public ::testing::TestWithParam<Row> {
   static void SetUpTestSuite() {
     folder_ = std::make_unique<TempFolder>();
     const fs::path& d = folder_->path();
-    static constexpr char kBinary[] = "\x7f" "ELF\x02\x01\x01\0\0\0 payload \x1b[2J";
+    static constexpr char kBinary[] =
+        "\x7f"
+        "ELF\x02\x01\x01\0\0\0 payload \x1b[2J";
     writeBytes(d / "binary.dat", std::string(kBinary, sizeof kBinary - 1));
     writeBytes(d / "readme.md", "# A readme\n\nThis is not a script, and line four must not show.\nSECRET line four\n");
     writeBytes(d / "long.txt", "1 " + std::string(500, 'x') + "\n");
@@ -109,21 +111,36 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"MapIntoAMissingFolder", {"--map", "{dir}/none/plan.png"}, 2, "the folder '{dir}/none' does not exist"},
         Row{"MapUnderAFile", {"--map", "{dir}/readme.md/plan.png"}, 2, "'{dir}/readme.md' is not a folder"},
         Row{"MapOntoAFullDisk", {"--map", "/dev/full"}, 2, "'/dev/full': No space left on device"},
-        Row{"MapOfAMissingSceneLeavesNoFile", {"--map", "{dir}/none.png", "--scene", "Nope"}, 2, "no scene 'Nope'",
-            "", "{dir}/none.png", false},
+        Row{"MapOfAMissingSceneLeavesNoFile",
+            {"--map", "{dir}/none.png", "--scene", "Nope"},
+            2,
+            "no scene 'Nope'",
+            "",
+            "{dir}/none.png",
+            false},
         // The screenshot: refused before the window opens; a full disk shows only at the end.
-        Row{"ScreenshotToAFolder", {"--scene", "Menu", "--screenshot", "{dir}"}, 2,
+        Row{"ScreenshotToAFolder",
+            {"--scene", "Menu", "--screenshot", "{dir}"},
+            2,
             "cannot write the --screenshot file '{dir}': it is a folder"},
-        Row{"ScreenshotIntoAMissingFolder", {"--scene", "Menu", "--screenshot", "{dir}/none/shot.png"}, 2,
+        Row{"ScreenshotIntoAMissingFolder",
+            {"--scene", "Menu", "--screenshot", "{dir}/none/shot.png"},
+            2,
             "the folder '{dir}/none' does not exist"},
-        Row{"ScreenshotOntoAFullDisk", {"--scene", "Menu", "--screenshot", "/dev/full", "--at", "0.1"}, 2,
-            "cannot write the --screenshot file '/dev/full': No space left on device", "", "", false, true},
+        Row{"ScreenshotOntoAFullDisk",
+            {"--scene", "Menu", "--screenshot", "/dev/full", "--at", "0.1"},
+            2,
+            "cannot write the --screenshot file '/dev/full': No space left on device",
+            "",
+            "",
+            false,
+            true},
         // Input scripts: a folder, files that are not scripts, lines that must not be echoed whole.
         Row{"ScriptRuns", headlessWith({"--script", "{dir}/good.txt"}), 0, "summary: scene=Menu"},
         Row{"ScriptIsAFolder", headlessWith({"--script", "{dir}"}), 2, "{dir}: is a folder, not an input script"},
         Row{"ScriptIsMissing", headlessWith({"--script", "{dir}/none.txt"}), 2, "{dir}/none.txt: cannot open the file"},
-        Row{"ScriptIsABinary", headlessWith({"--script", "{dir}/binary.dat"}), 2,
-            "binary.dat line 1: not a text file", "payload"},
+        Row{"ScriptIsABinary", headlessWith({"--script", "{dir}/binary.dat"}), 2, "binary.dat line 1: not a text file",
+            "payload"},
         Row{"ScriptIsAReadme", headlessWith({"--script", "{dir}/readme.md"}), 2,
             "readme.md line 3: expected time as a number, got 'This'", "SECRET"},
         Row{"ScriptLineIsLong", headlessWith({"--script", "{dir}/long.txt"}), 2,
@@ -134,7 +151,9 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"UnknownOption", {"--headless", "--bogus"}, 2, "--bogus"},
         Row{"MissingScene", {"--headless", "--scene", "Nope", "--seconds", "0.1"}, 2, "error: no scene 'Nope'"},
         Row{"BadBuildList", headlessWith({"--content", "{dir}/badlist"}), 2, "build.json: expected {\"scenes\""},
-        Row{"SceneNameLeavingTheContentFolder", {"--headless", "--scene", "../x", "--seconds", "0.1"}, 2,
+        Row{"SceneNameLeavingTheContentFolder",
+            {"--headless", "--scene", "../x", "--seconds", "0.1"},
+            2,
             "refused scene name '../x'"},
         Row{"BadWatchField", headlessWith({"--watch", "Canvas/Transform.nothing"}), 2,
             "'Canvas/Transform.nothing': Transform has position"},

@@ -28,14 +28,14 @@ TEST(ContentCheck, ReportsEveryFaultWithItsFile) {
   CommandRun run = runCheck(LH_BROKEN_CONTENT_DIR);
   EXPECT_EQ(run.exitCode, 2) << run.output;
   for (const char* expected : {
-           "error: scenes/bad.json: ",                        // the loader's own message follows
+           "error: scenes/bad.json: ",  // the loader's own message follows
            "unknown component 'NoSuchComponent'",
            "error: scenes/short.json: no object named 'Player'",
            "error: scenes/short.json: no object tagged 'morga'",
            "error: prefabs/Broken.json: ",
            "error: prefabs/TempNavObjects.json: required template is missing",
            "error: scenes/short.json: 'Hud/Counters' CountKeys.keyCounterParent is not set",
-           "error: sounds/Endless.json: ",                    // renders far longer than the game plays
+           "error: sounds/Endless.json: ",  // renders far longer than the game plays
            "error: sounds/Cut.wav: ",
            "content check: 2 scenes, 1 prefabs, 2 sounds, 8 errors",
        })

@@ -28,8 +28,9 @@ TEST(Days, ADayEndPutsThingsBackAndDayTwoBegins) {
   EXPECT_FALSE(house.end->enDayStart);
   EXPECT_FALSE(house.at("Player").activeSelf());
   EXPECT_TRUE(house.at("PlayerInBed").activeSelf());
-  EXPECT_LT(glm::distance(house.at("Player").transform().position(), house.at("Poses/PlayerStartPos").transform().position()),
-            1e-3f);
+  EXPECT_LT(
+      glm::distance(house.at("Player").transform().position(), house.at("Poses/PlayerStartPos").transform().position()),
+      1e-3f);
   EXPECT_LT(glm::distance(house.at("MorgaParent").transform().position(),
                           house.at("Poses/MorgaStartPos").transform().position()),
             0.5f);

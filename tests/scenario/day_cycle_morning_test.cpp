@@ -23,7 +23,8 @@ std::vector<int> layoutsOn(House& house) {
       std::string name = "OP" + std::to_string(layout) + (item == 1 ? std::string() : "_" + std::to_string(item));
       active += house.at("ItemLayouts/Layout" + std::to_string(layout) + "/" + name).activeSelf();
     }
-    if (active == kLayoutSizes[layout - 1]) on.push_back(layout);
+    if (active == kLayoutSizes[layout - 1])
+      on.push_back(layout);
     else
       EXPECT_EQ(active, 0) << "layout " << layout << " is partly on";
   }

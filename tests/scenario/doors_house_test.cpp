@@ -142,14 +142,26 @@ TEST_P(OpenableInTheHouse, OpensAndClosesWithTheDoorButton) {
   EXPECT_EQ(leaf->tag(), o.closedTag);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    DrawerAndCabinet, OpenableInTheHouse,
-    ::testing::Values(
-        Openable{"KitchenDrawer", "Furniture/KitchenFurniture/Counter/CounterDrawer1/Loda", {21.6f, 0, 2.31f},
-                 {21.6f, 0, 2.76f}, 180, 180, 0.95f, "loda1Closed", "loda1Open"},
-        Openable{"HallCabinet", "Furniture/HallFurniture/CabinetHall/CabinetHallVitrinR1/Door", {12.17f, 0, 8.0f},
-                 {10.87f, 0, 6.86f}, -90, 0, 1.0f, "vitrindoorRclosed", "vitrindoorRopen"}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(DrawerAndCabinet, OpenableInTheHouse,
+                         ::testing::Values(Openable{"KitchenDrawer",
+                                                    "Furniture/KitchenFurniture/Counter/CounterDrawer1/Loda",
+                                                    {21.6f, 0, 2.31f},
+                                                    {21.6f, 0, 2.76f},
+                                                    180,
+                                                    180,
+                                                    0.95f,
+                                                    "loda1Closed",
+                                                    "loda1Open"},
+                                           Openable{"HallCabinet",
+                                                    "Furniture/HallFurniture/CabinetHall/CabinetHallVitrinR1/Door",
+                                                    {12.17f, 0, 8.0f},
+                                                    {10.87f, 0, 6.86f},
+                                                    -90,
+                                                    0,
+                                                    1.0f,
+                                                    "vitrindoorRclosed",
+                                                    "vitrindoorRopen"}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 // Every openable of a kind the day reset closes, opened on day 1, is shut again on day 2.
 TEST(DoorsInTheHouse, EverythingOpenedOnDayOneIsClosedOnDayTwo) {

@@ -115,9 +115,11 @@ TEST_P(FirstWalkOpenables, IsOpenedAndClosedOnceEach) {
 INSTANTIATE_TEST_SUITE_P(
     DoorCabinetDrawer, FirstWalkOpenables,
     ::testing::Values(
-        Openable{"BedroomDoor", kBedroomDoor,
+        Openable{"BedroomDoor",
+                 kBedroomDoor,
                  {"innerdoorClosed", "Untagged", "innerdoorOpen", "Untagged", "innerdoorClosed"}},
-        Openable{"HallCabinet", kCabinetDoor,
+        Openable{"HallCabinet",
+                 kCabinetDoor,
                  {"vitrindoorRclosed", "Untagged", "vitrindoorRopen", "Untagged", "vitrindoorRclosed"}},
         Openable{"KitchenDrawer", kDrawer, {"loda1Closed", "Untagged", "loda1Open", "Untagged", "loda1Closed"}}),
     [](const auto& info) { return std::string(info.param.name); });

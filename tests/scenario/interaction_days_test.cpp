@@ -67,10 +67,12 @@ TEST(InteractionDays, TheHandHolderFollowsTheViewAndStaysOnThroughADayEnd) {
   h.hold("Right", true);
   h.frames(20);
   h.hold("Right", false);
-  const float behind = glm::degrees(glm::angle(glm::inverse(hand->transform().rotation()) * h.camera->transform().rotation()));
+  const float behind =
+      glm::degrees(glm::angle(glm::inverse(hand->transform().rotation()) * h.camera->transform().rotation()));
   EXPECT_GT(behind, 2.0f) << "the hand lags behind a turn";
   h.frames(120);
-  const float settled = glm::degrees(glm::angle(glm::inverse(hand->transform().rotation()) * h.camera->transform().rotation()));
+  const float settled =
+      glm::degrees(glm::angle(glm::inverse(hand->transform().rotation()) * h.camera->transform().rotation()));
   EXPECT_LT(settled, 0.5f) << "and catches up";
 
   auto* end = h.tw.scene().findPath("GameController")->getComponent<game::endDay>();

@@ -17,8 +17,8 @@
 
 namespace {
 
-using player_scenario::PlayerHouse;
 using engine::vec3;
+using player_scenario::PlayerHouse;
 
 constexpr const char* kHand = "HandHolder";
 
@@ -64,9 +64,7 @@ struct House : PlayerHouse {
   static float floorUnder(vec3 itemCentre) { return std::floor(itemCentre.y / 3.6f + 0.01f) * 3.6f; }
 };
 
-engine::Object* modelOf(House& h, const char* model) {
-  return h.tw.scene().findPath(std::string(kHand) + "/" + model);
-}
+engine::Object* modelOf(House& h, const char* model) { return h.tw.scene().findPath(std::string(kHand) + "/" + model); }
 
 const game::HeldItemKind& kindOf(engine::Object* item) {
   for (const auto& k : game::kHeldItems)

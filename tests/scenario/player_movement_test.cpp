@@ -37,7 +37,7 @@ TEST(PlayerInTheHouse, AFingerOnTheJoystickWalksAtTheBandedSpeeds) {
     const char* what;
     vec2 finger;  // of the way from the centre to the edge of the rest square
     float bob;
-    vec3 from;    // a clear stretch of the hall floor in that direction
+    vec3 from;  // a clear stretch of the hall floor in that direction
   };
   const vec3 hall = PlayerHouse::kHall;
   const Case cases[] = {
@@ -54,7 +54,7 @@ TEST(PlayerInTheHouse, AFingerOnTheJoystickWalksAtTheBandedSpeeds) {
     const vec2 p{afterDeadZone(*h.joystick, c.finger.x, h.joystick->deadZone.x),
                  afterDeadZone(*h.joystick, c.finger.y, h.joystick->deadZone.y)};
     const bool sideways = std::abs(p.x) > std::abs(p.y);
-    const float speed = sideways ? h.controller->sidestepSpeed * std::abs(p.x)
+    const float speed = sideways       ? h.controller->sidestepSpeed * std::abs(p.x)
                         : p.y <= -0.3f ? h.controller->backwardSpeed * std::abs(p.y)
                                        : h.controller->forwardSpeed * std::abs(p.y);
 

@@ -14,9 +14,9 @@ namespace pursuer_scenario {
 using engine::vec3;
 
 struct Watch {
-  double longestStop = 0;      // seconds she stood within 0.1 m of one spot
+  double longestStop = 0;  // seconds she stood within 0.1 m of one spot
   vec3 longestStopAt{};
-  double longestStopFrom = 0;  // game time the stop began
+  double longestStopFrom = 0;    // game time the stop began
   std::string longestStopDoing;  // her situation while she stood there
   // The longest stretch of standing still outside her waypoint waits (at doors, searching, or
   // stuck): a wait may follow a wait when the draw picks the same waypoint again.
@@ -25,8 +25,8 @@ struct Watch {
   std::string longestIdleDoing;
   std::map<std::string, int> reached;  // waypoint -> arrivals
   int arrivals = 0;
-  int framesWithoutPath = 0;   // frames with a destination but a partial or no path
-  double longestWithoutPath = 0;  // seconds in one stretch of such frames
+  int framesWithoutPath = 0;             // frames with a destination but a partial or no path
+  double longestWithoutPath = 0;         // seconds in one stretch of such frames
   std::vector<std::string> unreachable;  // the targets of those frames, once each
 };
 

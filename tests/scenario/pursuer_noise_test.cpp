@@ -12,7 +12,7 @@ namespace {
 
 constexpr const char* kPiece = "Furniture/FurniturePieces/LitetBordVR";  // the living-room side table
 constexpr vec3 kHome{5.0f, 0.4f, 5.0f};
-constexpr double kTidyUp = 15;  // she starts the tidy-up this long after reaching a noise
+constexpr double kTidyUp = 15;               // she starts the tidy-up this long after reaching a noise
 constexpr vec3 kKitchen{25.0f, 0.0f, 5.0f};  // kitchen, hall, living room: two rooms from the table
 
 TEST(PursuerNoise, AFallenTableTwoRoomsAwayBringsHerToSearchAndIsTidiedBack) {
@@ -40,9 +40,9 @@ TEST(PursuerNoise, AFallenTableTwoRoomsAwayBringsHerToSearchAndIsTidiedBack) {
 
   // She walks on after her search. The tidy-up starts 15 s after she arrived: the fallen table
   // goes, a fresh one stands at home and takes the plain name half a second later.
-  ASSERT_TRUE(house.runUntilTrue(30, [&] { return !house.morga->startTimerSearch && house.morga->target &&
-                                                  house.morga->target->name().rfind("Nav", 0) == 0; }))
-      << house.morga->situation;
+  ASSERT_TRUE(house.runUntilTrue(30, [&] {
+    return !house.morga->startTimerSearch && house.morga->target && house.morga->target->name().rfind("Nav", 0) == 0;
+  })) << house.morga->situation;
   house.runUntil(arrived + kTidyUp - 0.3);
   engine::Object* fallen = house.tw().scene().find("LitetBordVR(Clone)");
   ASSERT_NE(fallen, nullptr);

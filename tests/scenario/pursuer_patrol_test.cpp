@@ -1,6 +1,6 @@
 // Her patrol in the real house, ten minutes on each difficulty, with the player out of her way:
-// she keeps moving (outside her waypoint waits no stop longer than a locked door holds her), goes round many waypoints, and her
-// agent always finds a path to where she is going.
+// she keeps moving (outside her waypoint waits no stop longer than a locked door holds her), goes round many waypoints,
+// and her agent always finds a path to where she is going.
 #include <gtest/gtest.h>
 
 #include <iostream>
@@ -25,16 +25,18 @@ TEST_P(Patrol, TenMinutesWithoutStallingOnEveryWaypointRoute) {
   Watch watch;
   house.watchFor(kPatrol, watch);
 
-  std::cout << "difficulty " << GetParam() << ": longest stop " << watch.longestStop << " s from " << watch.longestStopFrom << " s at (" << watch.longestStopAt.x
-            << ", " << watch.longestStopAt.y << ", " << watch.longestStopAt.z << ") while " << watch.longestStopDoing
-            << "; longest stop outside a wait " << watch.longestIdle << " s while " << watch.longestIdleDoing << "; " << watch.arrivals << " arrivals at " << watch.reached.size() << " waypoints:";
+  std::cout << "difficulty " << GetParam() << ": longest stop " << watch.longestStop << " s from "
+            << watch.longestStopFrom << " s at (" << watch.longestStopAt.x << ", " << watch.longestStopAt.y << ", "
+            << watch.longestStopAt.z << ") while " << watch.longestStopDoing << "; longest stop outside a wait "
+            << watch.longestIdle << " s while " << watch.longestIdleDoing << "; " << watch.arrivals << " arrivals at "
+            << watch.reached.size() << " waypoints:";
   for (auto& [name, n] : watch.reached) std::cout << ' ' << name << 'x' << n;
   std::cout << "; frames without a complete path " << watch.framesWithoutPath << " (longest stretch "
             << watch.longestWithoutPath << " s, targets " << ::testing::PrintToString(watch.unreachable) << ")\n";
 
-  EXPECT_LE(watch.longestIdle, kLongestIdle) << "she stood still at (" << watch.longestIdleAt.x << ", "
-                                             << watch.longestIdleAt.y << ", " << watch.longestIdleAt.z << ") while "
-                                             << watch.longestIdleDoing;
+  EXPECT_LE(watch.longestIdle, kLongestIdle)
+      << "she stood still at (" << watch.longestIdleAt.x << ", " << watch.longestIdleAt.y << ", "
+      << watch.longestIdleAt.z << ") while " << watch.longestIdleDoing;
   // A waypoint walk is at most a minute and a half across the house, plus the 10 s wait.
   EXPECT_GE(watch.arrivals, 8);
   EXPECT_GE(watch.reached.size(), 5u) << "she keeps to a few waypoints";
@@ -49,8 +51,8 @@ std::string levelName(const ::testing::TestParamInfo<int>& info) {
   return kNames[info.param];
 }
 
-INSTANTIATE_TEST_SUITE_P(Difficulties, Patrol, ::testing::Values(game::kNormal, game::kEasy, game::kHard, game::kExtreme),
-                         levelName);
+INSTANTIATE_TEST_SUITE_P(Difficulties, Patrol,
+                         ::testing::Values(game::kNormal, game::kEasy, game::kHard, game::kExtreme), levelName);
 
 }  // namespace
 }  // namespace pursuer_scenario

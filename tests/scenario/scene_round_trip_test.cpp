@@ -65,8 +65,7 @@ TEST(SceneRoundTrips, TheMenuLoadsOverItselfAndItsNewCopiesWin) {
   ASSERT_NE(loading, nullptr) << "one LoadingShow, found by its path";
   EXPECT_GT(loading->id(), firstLoadingId) << "the last load's copy is the one kept";
   // The options slider of the last load is wired to the holder that was kept.
-  auto* slider =
-      tw.scene().findPath("Canvas/OptionsMenu/SensitivitySlider")->getComponent<game::SensitivitySlider>();
+  auto* slider = tw.scene().findPath("Canvas/OptionsMenu/SensitivitySlider")->getComponent<game::SensitivitySlider>();
   ASSERT_NE(slider, nullptr);
   EXPECT_EQ(slider->savedValue.get(), tw.scene().findPath("SensitivityHolder"));
 }

@@ -60,8 +60,7 @@ GameRun runGame(const std::vector<std::string>& args, const fs::path& scratch, b
       if (setgroups(0, nullptr) != 0 || setresgid(kNobody, kNobody, kNobody) != 0 ||
           setresuid(kNobody, kNobody, kNobody) != 0)
         _exit(kNobodyCannotRunTheGame);
-      if (access(LH_GAME_BINARY, X_OK) != 0 || access(LH_CONTENT_DIR, R_OK | X_OK) != 0)
-        _exit(kNobodyCannotRunTheGame);
+      if (access(LH_GAME_BINARY, X_OK) != 0 || access(LH_CONTENT_DIR, R_OK | X_OK) != 0) _exit(kNobodyCannotRunTheGame);
     }
     for (const std::string& assignment : env) putenv(const_cast<char*>(assignment.c_str()));
     std::vector<std::string> all{LH_GAME_BINARY, "--content", LH_CONTENT_DIR};
@@ -154,8 +153,8 @@ TEST(RunWithAFileNotOurs, NamedOnTheCommandLineItIsRefusedWithExit2AndLeftUntouc
     const TempFolder folder;
     const fs::path file = folder.path() / "notes";
     writeBytes(file, c.bytes);
-    const GameRun run = runGame({"--headless", "--scene", "Scene", "--seconds", "1", "--settings", file.string()},
-                                folder.path());
+    const GameRun run =
+        runGame({"--headless", "--scene", "Scene", "--seconds", "1", "--settings", file.string()}, folder.path());
     EXPECT_EQ(run.exitCode, 2) << run.err;
     EXPECT_THAT(run.err, HasSubstr(file.string()));
     EXPECT_THAT(run.err, HasSubstr("not a settings store"));
@@ -176,9 +175,9 @@ TEST(RunWithAFileNotOurs, AsTheDefaultFileItIsLeftAloneAndTheGamePlaysOn) {
     const TempFolder folder;
     const fs::path file = folder.path() / "settings.db";
     writeBytes(file, c.bytes);
-    const GameRun run = runGame({"--scene", "Scene", "--screenshot", (folder.path() / "shot.png").string(), "--at",
-                                 "0.3"},
-                                folder.path(), false, {"LOCKEDHOUSE_SETTINGS=" + file.string()});
+    const GameRun run =
+        runGame({"--scene", "Scene", "--screenshot", (folder.path() / "shot.png").string(), "--at", "0.3"},
+                folder.path(), false, {"LOCKEDHOUSE_SETTINGS=" + file.string()});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(countOf(run.err, kNotKept), 1) << run.err;
     EXPECT_THAT(run.err, HasSubstr("left it untouched")) << run.err;

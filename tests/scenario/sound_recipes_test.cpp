@@ -79,7 +79,8 @@ TEST(SoundRecipes, EverySoundTheScenesPlayIsShortDistinctAndClean) {
     } else {
       EXPECT_LE(m.length, 2.6f) << name << " is long for a one-shot";
     }
-    for (auto& [other, samples] : rendered) EXPECT_NE(samples, clip.samples) << name << " sounds exactly like " << other;
+    for (auto& [other, samples] : rendered)
+      EXPECT_NE(samples, clip.samples) << name << " sounds exactly like " << other;
     rendered[name] = clip.samples;
   }
 }

@@ -10,7 +10,7 @@
 namespace engine {
 class InputSystem;
 class SettingsStore;
-}
+}  // namespace engine
 
 namespace testing_support {
 

@@ -20,7 +20,8 @@ bool isTextFile(const std::filesystem::path& p) {
 void appendFolder(const std::filesystem::path& folder, std::string& out) {
   std::error_code ec;
   if (!std::filesystem::is_directory(folder, ec)) return;
-  for (auto it = std::filesystem::recursive_directory_iterator(folder, ec); !ec && it != decltype(it)(); it.increment(ec)) {
+  for (auto it = std::filesystem::recursive_directory_iterator(folder, ec); !ec && it != decltype(it)();
+       it.increment(ec)) {
     if (!it->is_regular_file(ec) || !isTextFile(it->path()) || it->file_size(ec) > kLargestTextFile) continue;
     std::ifstream in(it->path(), std::ios::binary);
     std::ostringstream text;

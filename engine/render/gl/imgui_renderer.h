@@ -10,7 +10,9 @@
 
 namespace engine::gl {
 
-inline ImTextureID toImTexture(GLuint texture) { return reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(texture)); }
+inline ImTextureID toImTexture(GLuint texture) {
+  return reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(texture));
+}
 inline GLuint fromImTexture(ImTextureID id) { return static_cast<GLuint>(reinterpret_cast<std::intptr_t>(id)); }
 
 class ImGuiRenderer {

@@ -24,11 +24,21 @@ SceneRenderer::Variant& SceneRenderer::use(const LitShaderKey& key) {
     std::string fragment = litFragmentShader(key);
     v.program = std::make_unique<GlProgram>("lit", kLitVertexShader, fragment.c_str());
     const GlProgram& p = *v.program;
-    v.u = {p.uniform("uModel"), p.uniform("uNormalMatrix"), p.uniform("uViewProjection"),
-           p.uniform("uColor"), p.uniform("uEmission"), p.uniform("uTexture"),
-           p.uniform("uAmbient"), p.uniform("uDirectionalDirection"), p.uniform("uDirectionalRadiance"),
-           p.uniform("uPointPositionRange"), p.uniform("uPointRadiance"),
-           p.uniform("uCameraPosition"), p.uniform("uFogColor"), p.uniform("uFogStart"), p.uniform("uFogEnd")};
+    v.u = {p.uniform("uModel"),
+           p.uniform("uNormalMatrix"),
+           p.uniform("uViewProjection"),
+           p.uniform("uColor"),
+           p.uniform("uEmission"),
+           p.uniform("uTexture"),
+           p.uniform("uAmbient"),
+           p.uniform("uDirectionalDirection"),
+           p.uniform("uDirectionalRadiance"),
+           p.uniform("uPointPositionRange"),
+           p.uniform("uPointRadiance"),
+           p.uniform("uCameraPosition"),
+           p.uniform("uFogColor"),
+           p.uniform("uFogStart"),
+           p.uniform("uFogEnd")};
   }
   if (current_ != &v) {
     v.program->use();

@@ -17,7 +17,9 @@ class Halter : public Component {
   COMPONENT_TYPE(Halter)
  public:
   Animation* anim = nullptr;
-  void fields(Fields& f) override { f.method("halt", [this] { anim->stop(); }); }
+  void fields(Fields& f) override {
+    f.method("halt", [this] { anim->stop(); });
+  }
 };
 
 struct EventFixture : ::testing::Test {

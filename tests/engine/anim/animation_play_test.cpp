@@ -145,11 +145,11 @@ struct WrapCase {
 TEST(AnimationWrap, ClipTimeFollowsTheWrapMode) {
   // A 1 s clip whose x equals its clip time, sampled after whole frames.
   const WrapCase cases[] = {
-      {WrapMode::Once, 15, 0.25f, true},          {WrapMode::Once, 75, 1.0f, false},
-      {WrapMode::Loop, 15, 0.25f, true},          {WrapMode::Loop, 75, 0.25f, true},
-      {WrapMode::Loop, 150, 0.5f, true},          {WrapMode::PingPong, 75, 0.75f, true},
-      {WrapMode::PingPong, 105, 0.25f, true},     {WrapMode::PingPong, 150, 0.5f, true},
-      {WrapMode::ClampForever, 15, 0.25f, true},  {WrapMode::ClampForever, 150, 1.0f, true},
+      {WrapMode::Once, 15, 0.25f, true},         {WrapMode::Once, 75, 1.0f, false},
+      {WrapMode::Loop, 15, 0.25f, true},         {WrapMode::Loop, 75, 0.25f, true},
+      {WrapMode::Loop, 150, 0.5f, true},         {WrapMode::PingPong, 75, 0.75f, true},
+      {WrapMode::PingPong, 105, 0.25f, true},    {WrapMode::PingPong, 150, 0.5f, true},
+      {WrapMode::ClampForever, 15, 0.25f, true}, {WrapMode::ClampForever, 150, 1.0f, true},
   };
   for (const auto& c : cases) {
     TestWorld tw;

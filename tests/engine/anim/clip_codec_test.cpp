@@ -56,10 +56,9 @@ TEST(ClipCodec, SceneFileCarriesClipsIntoTheComponent) {
 TEST(ClipCodec, LengthDefaultsToTheLastKeyOrEvent) {
   NoReferences ctx;
   AnimationClip c;
-  FieldCodec<AnimationClip>::fromJson(
-      json::parse(R"({"name": "A", "tracks": [{"position": [[0, 0,0,0], [0.8, 1,0,0]]}],
+  FieldCodec<AnimationClip>::fromJson(json::parse(R"({"name": "A", "tracks": [{"position": [[0, 0,0,0], [0.8, 1,0,0]]}],
                       "events": [{"time": 1.1, "method": "m"}]})"),
-      c, ctx);
+                                      c, ctx);
   EXPECT_FLOAT_EQ(c.duration(), 1.1f);
 }
 
@@ -80,15 +79,15 @@ TEST(ClipCodec, RotationKeysAreNormalisedEvenWithHugeComponents) {
 
 TEST(ClipCodec, RefusesMalformedClips) {
   const char* bad[] = {
-      R"({"wrap": "once"})",                                                       // no name
-      R"({"name": "A", "wrap": "sometimes"})",                                     // unknown wrap
-      R"({"name": "A", "speed": 2})",                                              // unknown member
-      R"({"name": "A", "tracks": [{"position": [[1, 0,0,0], [0.5, 1,0,0]]}]})",    // keys out of order
-      R"({"name": "A", "tracks": [{"position": [[0, 1, 2]]}]})",                   // short key
+      R"({"wrap": "once"})",                                                     // no name
+      R"({"name": "A", "wrap": "sometimes"})",                                   // unknown wrap
+      R"({"name": "A", "speed": 2})",                                            // unknown member
+      R"({"name": "A", "tracks": [{"position": [[1, 0,0,0], [0.5, 1,0,0]]}]})",  // keys out of order
+      R"({"name": "A", "tracks": [{"position": [[0, 1, 2]]}]})",                 // short key
       R"({"name": "A", "tracks": [{"euler": [[0, 0,0,0]], "rotation": [[0, 0,0,0,1]]}]})",
-      R"({"name": "A", "tracks": [{"rotation": [[0, 0,0,0,0]]}]})",                // zero quaternion
-      R"({"name": "A", "properties": [{"field": "alpha", "keys": [[0, 1]]}]})",   // no component
-      R"({"name": "A", "events": [{"time": 0.5}]})",                               // no method
+      R"({"name": "A", "tracks": [{"rotation": [[0, 0,0,0,0]]}]})",              // zero quaternion
+      R"({"name": "A", "properties": [{"field": "alpha", "keys": [[0, 1]]}]})",  // no component
+      R"({"name": "A", "events": [{"time": 0.5}]})",                             // no method
       R"({"name": "A", "length": -1})",
   };
   NoReferences ctx;

@@ -48,7 +48,8 @@ TEST(SoundRecipe, RepeatsPlayTheirPitchesAndRestsStaySilent) {
   EXPECT_NEAR(c.length(), 0.7f, 1e-3f);
   auto loudness = [&](float from, float to) {
     float peak = 0;
-    for (auto i = std::size_t(from * 8000); i < std::size_t(to * 8000); ++i) peak = std::max(peak, std::abs(c.samples[i]));
+    for (auto i = std::size_t(from * 8000); i < std::size_t(to * 8000); ++i)
+      peak = std::max(peak, std::abs(c.samples[i]));
     return peak;
   };
   EXPECT_GT(loudness(0.05f, 0.15f), 0.5f);
@@ -95,8 +96,7 @@ TEST(SoundRecipe, RefusesRecipesBeyondTheLimitsOfLengthNotesAndWork) {
        "longer than the limit of 30 s"},
       {"TooManyNotes", R"({"length": 1, "layers": [{"duration": 0.001, "repeat": {"count": 5000, "interval": 0}}]})",
        "more than the limit of 4096"},
-      {"TooMuchWork",
-       R"({"sampleRate": 96000, "layers": [{"duration": 29, "repeat": {"count": 8, "interval": 0}}]})",
+      {"TooMuchWork", R"({"sampleRate": 96000, "layers": [{"duration": 29, "repeat": {"count": 8, "interval": 0}}]})",
        "more than the limit of 20000000"},
       {"HugeNumber", R"({"layers": [{"duration": 1e300}]})", "layers[0].duration"},
   };

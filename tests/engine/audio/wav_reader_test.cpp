@@ -15,9 +15,8 @@ using namespace engine;
 namespace {
 
 // A WAV file built byte by byte, independently of the reader.
-std::vector<std::uint8_t> wavBytes(std::uint16_t format, std::uint16_t channels, std::uint32_t rate,
-                                   std::uint16_t bits, const std::vector<std::uint8_t>& data,
-                                   bool withListChunk = false) {
+std::vector<std::uint8_t> wavBytes(std::uint16_t format, std::uint16_t channels, std::uint32_t rate, std::uint16_t bits,
+                                   const std::vector<std::uint8_t>& data, bool withListChunk = false) {
   std::vector<std::uint8_t> out;
   auto put = [&](const void* p, std::size_t n) {
     auto* b = static_cast<const std::uint8_t*>(p);
@@ -139,7 +138,8 @@ TEST(WavReader, LibraryPrefersAWavFileOverARecipe) {
   std::filesystem::create_directories(dir / "doors");
   {
     auto wav = wavBytes(1, 1, 8000, 16, le16s({1000, 2000, 3000, 4000}));
-    std::ofstream(dir / "doors" / "slam.wav", std::ios::binary).write(reinterpret_cast<const char*>(wav.data()), wav.size());
+    std::ofstream(dir / "doors" / "slam.wav", std::ios::binary)
+        .write(reinterpret_cast<const char*>(wav.data()), wav.size());
     std::ofstream(dir / "doors" / "slam.json") << R"({"layers": [{"duration": 1}]})";
     std::ofstream(dir / "broken.wav") << "not a wav";
   }

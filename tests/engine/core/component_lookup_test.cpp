@@ -137,11 +137,21 @@ TEST(SceneComponentLists, MatchAWalkOverTheSceneThroughRandomChanges) {
     for (int op = 0; op < 8; ++op) {
       Object* some = objects.empty() ? nullptr : rng.pick(objects);
       switch (objects.empty() ? 0 : rng.range(0, 5)) {
-        case 0: objects.push_back(tw.create("O", rng.value() < 0.4f ? some : nullptr)); break;
-        case 1: some->addComponent<Square>(); break;
-        case 2: some->addComponent<TiltedSquare>(); break;
-        case 3: some->addComponent<Circle>(); break;
-        case 4: some->setActive(!some->activeSelf()); break;
+        case 0:
+          objects.push_back(tw.create("O", rng.value() < 0.4f ? some : nullptr));
+          break;
+        case 1:
+          some->addComponent<Square>();
+          break;
+        case 2:
+          some->addComponent<TiltedSquare>();
+          break;
+        case 3:
+          some->addComponent<Circle>();
+          break;
+        case 4:
+          some->setActive(!some->activeSelf());
+          break;
         default:
           if (auto comps = some->getComponents<Shape>(); !comps.empty() && rng.value() < 0.7f)
             scene.destroy(comps.front());

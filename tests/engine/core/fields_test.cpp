@@ -49,10 +49,17 @@ TEST(Fields, EveryFieldTypeRoundTripsThroughJson) {
   tw.create("B", a);
   auto* e = tw.add<Everything>("E");
   ImmediateReferences ctx(tw.scene());
-  json in = {{"flag", true},          {"count", 7},          {"speed", 2.25},
-             {"label", "hello"},      {"offset", {1, 2, 3}}, {"tint", "#ff000080"},
-             {"zone", {1, 2, 3, 4}},  {"target", "A/B"},     {"waypoints", {"A", "A/B"}},
-             {"spawn", "TempNavObjects"}, {"clip", "creak1"}};
+  json in = {{"flag", true},
+             {"count", 7},
+             {"speed", 2.25},
+             {"label", "hello"},
+             {"offset", {1, 2, 3}},
+             {"tint", "#ff000080"},
+             {"zone", {1, 2, 3, 4}},
+             {"target", "A/B"},
+             {"waypoints", {"A", "A/B"}},
+             {"spawn", "TempNavObjects"},
+             {"clip", "creak1"}};
   for (auto& [k, v] : in.items()) setField(*e, k, v, ctx);
   json out = fieldsToJson(*e);
   EXPECT_EQ(out["tint"][0], 1.0);
@@ -70,11 +77,15 @@ TEST(Fields, WrongTypesAreRefusedWithTheExpectedKind) {
   tw.create("A");
   auto* e = tw.add<Everything>("E");
   ImmediateReferences ctx(tw.scene());
-  struct Bad { const char* field; json value; const char* says; };
-  for (const Bad& b : {Bad{"flag", 1, "true or false"}, Bad{"count", 1.5, "an integer"},
-                       Bad{"speed", "fast", "a number"}, Bad{"offset", json::array({1, 2}), "vector of 3"},
-                       Bad{"tint", "#12", "colour"}, Bad{"target", 5, "object path"},
-                       Bad{"waypoints", json::array({"A", 3}), "element 1"}}) {
+  struct Bad {
+    const char* field;
+    json value;
+    const char* says;
+  };
+  for (const Bad& b :
+       {Bad{"flag", 1, "true or false"}, Bad{"count", 1.5, "an integer"}, Bad{"speed", "fast", "a number"},
+        Bad{"offset", json::array({1, 2}), "vector of 3"}, Bad{"tint", "#12", "colour"},
+        Bad{"target", 5, "object path"}, Bad{"waypoints", json::array({"A", 3}), "element 1"}}) {
     try {
       setField(*e, b.field, b.value, ctx);
       ADD_FAILURE() << b.field << " accepted " << b.value.dump();
@@ -125,7 +136,9 @@ struct Seen {
 std::map<std::string, Seen> seen(Component& c) {
   struct Visitor final : Fields {
     std::map<std::string, Seen> out;
-    void visitField(const char* name, FieldAccess& a) override { out[name] = {a.isReference(), a.isUnset(), a.wiring()}; }
+    void visitField(const char* name, FieldAccess& a) override {
+      out[name] = {a.isReference(), a.isUnset(), a.wiring()};
+    }
   } v;
   c.fields(v);
   return v.out;
@@ -176,8 +189,8 @@ class Families final : public Component {
 TEST(Fields, NumberedFamiliesAreListedUnderTheSceneNames) {
   TestWorld tw;
   auto* c = tw.add<Families>("F");
-  const std::vector<std::string> expected{"StartPos1", "StartPos2", "StartPos3", "StartPos4", "OP2", "OP2_2",
-                                          "OP2_3",     "OP2_4",     "OP2_5",     "ticks"};
+  const std::vector<std::string> expected{"StartPos1", "StartPos2", "StartPos3", "StartPos4", "OP2",
+                                          "OP2_2",     "OP2_3",     "OP2_4",     "OP2_5",     "ticks"};
   EXPECT_EQ(fieldNames(*c), expected);
   NoReferences none;
   setField(*c, "StartPos3", 9, none);
@@ -207,7 +220,10 @@ TEST(Fields, ReferenceContextsRefuseWhatTheyCannotResolve) {
   ImmediateReferences now(tw.scene());
   setField(*e, "target", "A", now);
   EXPECT_EQ(e->target.get(), tw.scene().findPath("A"));
-  struct Bad { const char* path; const char* says; };
+  struct Bad {
+    const char* path;
+    const char* says;
+  };
   for (const Bad& b : {Bad{"Nobody", "no object 'Nobody'"}, Bad{"Twin", "more than one"}}) {
     try {
       setField(*e, "target", b.path, now);
@@ -250,11 +266,10 @@ TEST(FieldValues, NumbersThatDoNotFitTheirTypeAreRefused) {
   };
   const std::pair<const char*, bool> floats[] = {{"1.5", true},     {"-3e38", true}, {"1e39", false},
                                                  {"-1e300", false}, {"7", true},     {"\"7\"", false}};
-  for (const auto& [text, fits] : floats)
-    EXPECT_EQ(fits, !refused([&] { jsonFloat(json::parse(text)); })) << text;
-  const std::pair<const char*, bool> ints[] = {{"2147483647", true},   {"-2147483648", true},
-                                               {"2147483648", false},  {"-2147483649", false},
-                                               {"18446744073709551615", false}, {"1.0", false}};
+  for (const auto& [text, fits] : floats) EXPECT_EQ(fits, !refused([&] { jsonFloat(json::parse(text)); })) << text;
+  const std::pair<const char*, bool> ints[] = {
+      {"2147483647", true},   {"-2147483648", true},           {"2147483648", false},
+      {"-2147483649", false}, {"18446744073709551615", false}, {"1.0", false}};
   for (const auto& [text, fits] : ints) EXPECT_EQ(fits, !refused([&] { jsonInt(json::parse(text)); })) << text;
 }
 

@@ -19,16 +19,11 @@ TEST(Percentile, InterpolatesBetweenTheNearestRanks) {
     double expected;
   };
   const Case cases[] = {
-      {{}, 0.5, 0.0},
-      {{4.0}, 0.99, 4.0},
-      {{3, 1, 2}, 0.5, 2.0},
-      {{4, 1, 3, 2}, 0.5, 2.5},
-      {hundred, 0.5, 50.5},
-      {hundred, 0.99, 99.01},
-      {hundred, 1.0, 100.0},
-      {hundred, 0.0, 1.0},
+      {{}, 0.5, 0.0},       {{4.0}, 0.99, 4.0},     {{3, 1, 2}, 0.5, 2.0}, {{4, 1, 3, 2}, 0.5, 2.5},
+      {hundred, 0.5, 50.5}, {hundred, 0.99, 99.01}, {hundred, 1.0, 100.0}, {hundred, 0.0, 1.0},
   };
-  for (const Case& c : cases) EXPECT_NEAR(percentile(c.values, c.p), c.expected, 1e-9) << c.values.size() << " @" << c.p;
+  for (const Case& c : cases)
+    EXPECT_NEAR(percentile(c.values, c.p), c.expected, 1e-9) << c.values.size() << " @" << c.p;
 }
 
 TEST(FrameProfilerSummary, GivesEveryPhaseAndTheWholeFrameInMilliseconds) {
@@ -63,8 +58,7 @@ class Spinner final : public Component {
   double ms = 2.0;
   void update() override {
     auto until = std::chrono::steady_clock::now() + std::chrono::duration<double, std::milli>(ms);
-    while (std::chrono::steady_clock::now() < until) {
-    }
+    while (std::chrono::steady_clock::now() < until) {}
   }
 };
 
@@ -92,8 +86,7 @@ TEST(FrameProfilerScope, TimesOnlyItsOwnPartWhenNested) {
   FrameProfiler profiler;
   auto spin = [](double ms) {
     auto until = std::chrono::steady_clock::now() + std::chrono::duration<double, std::milli>(ms);
-    while (std::chrono::steady_clock::now() < until) {
-    }
+    while (std::chrono::steady_clock::now() < until) {}
   };
   profiler.beginFrame();
   {

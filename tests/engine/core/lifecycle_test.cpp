@@ -50,7 +50,7 @@ TEST(Lifecycle, AwakeWaitsForFirstActivationAndStartRunsOnce) {
   tw.frames(1);
   // Three idle frames left 0.01 s in the step accumulator, so each of the next frames steps once;
   // the start comes before the first step.
-  EventLog expected{"r:awake", "r:enable", "r:start", "r:fixed", "r:update",
+  EventLog expected{"r:awake",   "r:enable", "r:start", "r:fixed", "r:update",
                     "r:disable", "r:enable", "r:fixed", "r:update"};
   EXPECT_EQ(withoutRepeats(log), expected);
 }

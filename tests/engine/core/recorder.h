@@ -25,8 +25,14 @@ class Recorder : public engine::Component {
   void awake() override { note("awake"); }
   void onEnable() override { note("enable"); }
   void start() override { note("start"); }
-  void update() override { ++updates; note("update"); }
-  void fixedUpdate() override { ++fixedUpdates; note("fixed"); }
+  void update() override {
+    ++updates;
+    note("update");
+  }
+  void fixedUpdate() override {
+    ++fixedUpdates;
+    note("fixed");
+  }
   void onDisable() override { note("disable"); }
   void onDestroy() override { note("destroy"); }
 

@@ -161,14 +161,15 @@ TEST_P(SequenceStop, EndsTheSequenceForGood) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cuts, SequenceStop,
-    ::testing::Values(
-        StopCase{"ByHandle", [](Fixture& f, SequenceHandle& h) { f.host->stopSequence(h); }},
-        StopCase{"HostDisabled", [](Fixture& f, SequenceHandle&) { f.host->setEnabled(false); }},
-        StopCase{"ObjectSwitchedOff", [](Fixture& f, SequenceHandle&) { f.host->object().setActive(false); }},
-        StopCase{"ObjectDestroyed", [](Fixture& f, SequenceHandle&) {
-                   f.tw.scene().destroy(&f.host->object());
-                   f.tw.frames(1);
-                 }}),
+    ::testing::Values(StopCase{"ByHandle", [](Fixture& f, SequenceHandle& h) { f.host->stopSequence(h); }},
+                      StopCase{"HostDisabled", [](Fixture& f, SequenceHandle&) { f.host->setEnabled(false); }},
+                      StopCase{"ObjectSwitchedOff",
+                               [](Fixture& f, SequenceHandle&) { f.host->object().setActive(false); }},
+                      StopCase{"ObjectDestroyed",
+                               [](Fixture& f, SequenceHandle&) {
+                                 f.tw.scene().destroy(&f.host->object());
+                                 f.tw.frames(1);
+                               }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Sequence, StartingOnADisabledHostDoesNothing) {

@@ -87,7 +87,8 @@ TEST(KeyboardStick, DirectionsFollowTheHeldKeys) {
     vec2 at;
   };
   const Case cases[] = {
-      {{"A"}, {100, 200}}, {{"S"}, {200, 100}}, {{"D"}, {300, 200}}, {{"W", "D"}, {300, 300}}, {{"W", "S", "A"}, {100, 200}},
+      {{"A"}, {100, 200}},      {{"S"}, {200, 100}},           {{"D"}, {300, 200}},
+      {{"W", "D"}, {300, 300}}, {{"W", "S", "A"}, {100, 200}},
   };
   for (const Case& c : cases) {
     InputWorld w;

@@ -6,8 +6,8 @@
 #include <fstream>
 #include <string>
 
-#include <gtest/gtest.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include "input_world.h"
 
@@ -136,7 +136,9 @@ TEST(ScriptParse, MessagesQuoteAShortEscapedExcerptOfTheLine) {
 TEST(ScriptParse, FilesThatAreNotScriptsAreScriptErrors) {
   auto folder = std::filesystem::temp_directory_path() / ("lockedhouse-script-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
-  static constexpr char kBinary[] = "0 key E down\n\x7f" "ELF\0\0 secret";
+  static constexpr char kBinary[] =
+      "0 key E down\n\x7f"
+      "ELF\0\0 secret";
   std::ofstream(folder / "binary.dat", std::ios::binary) << std::string(kBinary, sizeof kBinary - 1);
   struct Case {
     std::filesystem::path file;

@@ -81,7 +81,7 @@ TEST(SdlInput, LeftMouseIsFingerZeroOnlyWhileNoRealFingerIsDown) {
   EXPECT_EQ(w.input->touchCount(), 0);
 
   w.finger(SDL_FINGERDOWN, 5, 0.5f, 0.5f);
-  w.mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 10);  // ignored: a real finger is down
+  w.mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 10);                       // ignored: a real finger is down
   w.mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 640, 360, SDL_TOUCH_MOUSEID);  // SDL's echo
   w.frame();
   EXPECT_EQ(w.input->touchCount(), 1);

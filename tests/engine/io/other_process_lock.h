@@ -28,8 +28,7 @@ class OtherProcessLock {
         taken = 'y';
       if (write(ready[1], &taken, 1) != 1) _exit(3);
       char ignored;
-      while (read(letGo[0], &ignored, 1) > 0) {
-      }  // until the parent closes its end, or dies
+      while (read(letGo[0], &ignored, 1) > 0) {}  // until the parent closes its end, or dies
       sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
       sqlite3_close(db);
       _exit(taken == 'y' ? 0 : 1);

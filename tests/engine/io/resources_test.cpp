@@ -72,9 +72,9 @@ TEST_F(ResourcesTest, PathsThatLeaveTheFolderAreRefused) {
 
 TEST(ResourceNames, OnlyPlainNamesAreSafe) {
   const std::pair<std::string, bool> cases[] = {
-      {"Scene", true},      {"EndScene", true},    {"health", true},      {"Logo scene.v2", true},
-      {"", false},          {".", false},          {"..", false},         {"Menu/..", false},
-      {"/Menu", false},     {"a\\b", false},       {"Menu\n", false},     {std::string("Me\0nu", 5), false},
+      {"Scene", true},  {"EndScene", true}, {"health", true},  {"Logo scene.v2", true},
+      {"", false},      {".", false},       {"..", false},     {"Menu/..", false},
+      {"/Menu", false}, {"a\\b", false},    {"Menu\n", false}, {std::string("Me\0nu", 5), false},
   };
   for (const auto& [name, safe] : cases) EXPECT_EQ(Resources::isSafeName(name), safe) << name;
   EXPECT_TRUE(Resources::isSafePath("My/lang"));
@@ -90,23 +90,30 @@ TEST(ContentFile, FollowsLinksOnlyWhileTheyStayInside) {
   writeBytes(sounds / "door.json", "{}");
   writeBytes(sounds / "sub" / "creak.json", "{}");
   writeBytes(outside / "secret.json", "{}");
-  fs::create_symlink(outside / "secret.json", sounds / "file_out.json");         // a linked file
-  fs::create_directory_symlink(outside, sounds / "folder_out");                  // a linked folder
-  fs::create_symlink(sounds / "file_out.json", sounds / "chain_out.json");       // link to a link out
-  fs::create_symlink(sounds / "door.json", sounds / "alias.json");               // stays inside
-  fs::create_symlink(sounds / "alias.json", sounds / "chain_in.json");           // a chain inside
-  fs::create_directory_symlink(sounds / "sub", sounds / "sub_alias");            // a folder inside
-  fs::create_symlink(outside / "missing.json", sounds / "dangling.json");        // leads nowhere
+  fs::create_symlink(outside / "secret.json", sounds / "file_out.json");    // a linked file
+  fs::create_directory_symlink(outside, sounds / "folder_out");             // a linked folder
+  fs::create_symlink(sounds / "file_out.json", sounds / "chain_out.json");  // link to a link out
+  fs::create_symlink(sounds / "door.json", sounds / "alias.json");          // stays inside
+  fs::create_symlink(sounds / "alias.json", sounds / "chain_in.json");      // a chain inside
+  fs::create_directory_symlink(sounds / "sub", sounds / "sub_alias");       // a folder inside
+  fs::create_symlink(outside / "missing.json", sounds / "dangling.json");   // leads nowhere
 
   struct Case {
     const char* name;
     enum { Found, Missing, Refused } expect;
   };
   const Case cases[] = {
-      {"door", Case::Found},           {"sub/creak", Case::Found},      {"alias", Case::Found},
-      {"chain_in", Case::Found},       {"sub_alias/creak", Case::Found}, {"nothing", Case::Missing},
-      {"dangling", Case::Missing},     {"file_out", Case::Refused},     {"folder_out/secret", Case::Refused},
-      {"chain_out", Case::Refused},    {"../elsewhere/secret", Case::Refused},
+      {"door", Case::Found},
+      {"sub/creak", Case::Found},
+      {"alias", Case::Found},
+      {"chain_in", Case::Found},
+      {"sub_alias/creak", Case::Found},
+      {"nothing", Case::Missing},
+      {"dangling", Case::Missing},
+      {"file_out", Case::Refused},
+      {"folder_out/secret", Case::Refused},
+      {"chain_out", Case::Refused},
+      {"../elsewhere/secret", Case::Refused},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);

@@ -36,8 +36,12 @@ struct Content {
   testing_io::TempFolder dir;
   TestWorld tw;
   Content() { componentRegistry().add<Linker>(); }
-  void scene(const std::string& name, const std::string& text) { testing_io::writeBytes(dir.path() / "scenes" / (name + ".json"), text); }
-  void prefab(const std::string& name, const std::string& text) { testing_io::writeBytes(dir.path() / "prefabs" / (name + ".json"), text); }
+  void scene(const std::string& name, const std::string& text) {
+    testing_io::writeBytes(dir.path() / "scenes" / (name + ".json"), text);
+  }
+  void prefab(const std::string& name, const std::string& text) {
+    testing_io::writeBytes(dir.path() / "prefabs" / (name + ".json"), text);
+  }
   void load(const std::string& name) { SceneManager(dir.path()).loadNow(tw.world(), name); }
 };
 
@@ -79,7 +83,8 @@ TEST(SceneFile, BuildsObjectsPrefabsAndReferences) {
 
 TEST(SceneFile, TemplatesAreCopiedNamedCloneAndPosed) {
   Content c;
-  c.prefab("marker", R"({"name": "TempNavObjects", "tag": "noiseobject", "components": [{"type": "Linker", "target": "~"}]})");
+  c.prefab("marker",
+           R"({"name": "TempNavObjects", "tag": "noiseobject", "components": [{"type": "Linker", "target": "~"}]})");
   c.scene("s", R"({"objects": [{"name": "Root"}]})");
   SceneManager manager(c.dir.path());
   manager.loadNow(c.tw.world(), "s");
@@ -113,7 +118,8 @@ TEST_P(SceneFileErrors, StopTheLoadAndSayWhereAndWhy) {
     FAIL() << "loaded a bad file";
   } catch (const SceneFileError& e) {
     std::string m = e.what();
-    for (const char* part : GetParam().says) EXPECT_NE(m.find(part), std::string::npos) << "missing '" << part << "' in: " << m;
+    for (const char* part : GetParam().says)
+      EXPECT_NE(m.find(part), std::string::npos) << "missing '" << part << "' in: " << m;
   }
   EXPECT_TRUE(c.tw.scene().roots().empty()) << "nothing of a failed load stays";
 }
@@ -122,23 +128,32 @@ INSTANTIATE_TEST_SUITE_P(
     Table, SceneFileErrors,
     ::testing::Values(
         BadFile{"MalformedJson", "{\"objects\": [\n  {\"name\": \"A\",,}\n]}", {"bad.json:2:", "malformed JSON"}},
-        BadFile{"UnknownComponent", R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
+        BadFile{"UnknownComponent",
+                R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
                 {"/objects/0/components/0/type", "object 'A'", "unknown component 'Nope'"}},
-        BadFile{"WrongValueType", R"({"objects": [{"name": "A", "components": [{"type": "Linker", "n": "two"}]}]})",
+        BadFile{"WrongValueType",
+                R"({"objects": [{"name": "A", "components": [{"type": "Linker", "n": "two"}]}]})",
                 {"/objects/0/components/0/n", "Linker.n", "expected an integer"}},
-        BadFile{"UnresolvedReference", R"({"objects": [{"name": "A", "components": [{"type": "Linker", "target": "B/C"}]}]})",
+        BadFile{"UnresolvedReference",
+                R"({"objects": [{"name": "A", "components": [{"type": "Linker", "target": "B/C"}]}]})",
                 {"/objects/0/components/0/target", "'B/C' names no object"}},
-        BadFile{"AmbiguousReference", R"({"objects": [{"name": "A", "components": [{"type": "Linker", "target": "B"}]}, {"name": "B"}, {"name": "B"}]})",
-                {"'B' names more than one object"}},
-        BadFile{"WrongComponentAtReference", R"({"objects": [{"name": "A", "components": [{"type": "Linker", "peer": "B"}]}, {"name": "B"}]})",
+        BadFile{
+            "AmbiguousReference",
+            R"({"objects": [{"name": "A", "components": [{"type": "Linker", "target": "B"}]}, {"name": "B"}, {"name": "B"}]})",
+            {"'B' names more than one object"}},
+        BadFile{"WrongComponentAtReference",
+                R"({"objects": [{"name": "A", "components": [{"type": "Linker", "peer": "B"}]}, {"name": "B"}]})",
                 {"/objects/0/components/0/peer", "no component of the referenced type"}},
-        BadFile{"UnknownKey", R"({"objects": [{"name": "A", "postion": [0, 0, 0]}]})", {"/objects/0/postion", "unknown key 'postion'"}},
+        BadFile{"UnknownKey",
+                R"({"objects": [{"name": "A", "postion": [0, 0, 0]}]})",
+                {"/objects/0/postion", "unknown key 'postion'"}},
         BadFile{"MissingName", R"({"objects": [{"tag": "x"}]})", {"/objects/0", "no name"}},
         BadFile{"BadLayer", R"({"objects": [{"name": "A", "layer": 40}]})", {"/objects/0/layer", "0..31"}},
         BadFile{"MissingPrefab", R"({"objects": [{"prefab": "ghost"}]})", {"/objects/0/prefab", "no prefab 'ghost'"}},
         BadFile{"UnsafePrefabName", R"({"objects": [{"prefab": "../scenes/bad"}]})", {"refused prefab name"}},
         BadFile{"PrefabCycle", R"({"objects": [{"prefab": "loop"}]})", {"nest too deep"}},
-        BadFile{"TildeOutsidePrefab", R"({"objects": [{"name": "A", "components": [{"type": "Linker", "target": "~"}]}]})",
+        BadFile{"TildeOutsidePrefab",
+                R"({"objects": [{"name": "A", "components": [{"type": "Linker", "target": "~"}]}]})",
                 {"only means something inside a prefab"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -196,17 +211,23 @@ TEST(SceneFileLimits, RefuseWithFileAndPlace) {
   };
   const std::string deepList = std::string(100000, '[') + std::string(100000, ']');
   const std::vector<Case> cases = {
-      {"NumberOverflowsADouble", "{\"objects\": [\n {\"name\": \"A\", \"position\": [0, 1e400, 0]}]}",
+      {"NumberOverflowsADouble",
+       "{\"objects\": [\n {\"name\": \"A\", \"position\": [0, 1e400, 0]}]}",
        {"bad.json:2:", "/objects/0/position/1", "number out of range", "1e400"}},
-      {"NumberOverflowsAFloat", R"({"objects": [{"name": "A", "scale": 1e300}]})",
+      {"NumberOverflowsAFloat",
+       R"({"objects": [{"name": "A", "scale": 1e300}]})",
        {"/objects/0/scale", "out of range"}},
       {"FieldNumberOverflowsAFloat", linkerWith("n", "1e300"), {"/objects/0/components/0/n", "expected an integer"}},
-      {"IntegerOverflowsAnInt", linkerWith("n", "3000000000"), {"/objects/0/components/0/n", "3000000000", "out of range"}},
+      {"IntegerOverflowsAnInt",
+       linkerWith("n", "3000000000"),
+       {"/objects/0/components/0/n", "3000000000", "out of range"}},
       {"LayerThatWrapsToZero", R"({"objects": [{"name": "A", "layer": 4294967296}]})", {"/objects/0/layer", "0..31"}},
-      {"ListNestedAHundredThousandDeep", R"({"objects": [{"name": "A", "position": )" + deepList + "}]}",
+      {"ListNestedAHundredThousandDeep",
+       R"({"objects": [{"name": "A", "position": )" + deepList + "}]}",
        {"bad.json:1:", "nested deeper than 256"}},
       {"ChildrenNestedTooDeep", nestedChildren(65), {"children nest deeper than 64", "object 'L0/L1/L2"}},
-      {"ValueNestedTooDeep", linkerWith("n", std::string(40, '[') + std::string(40, ']')),
+      {"ValueNestedTooDeep",
+       linkerWith("n", std::string(40, '[') + std::string(40, ']')),
        {"/objects/0/components/0/n", "nests deeper than 32"}},
   };
   for (const Case& k : cases) {
@@ -218,7 +239,8 @@ TEST(SceneFileLimits, RefuseWithFileAndPlace) {
       ADD_FAILURE() << "loaded";
     } catch (const SceneFileError& e) {
       std::string m = e.what();
-      for (const std::string& part : k.says) EXPECT_NE(m.find(part), std::string::npos) << "missing '" << part << "' in: " << m;
+      for (const std::string& part : k.says)
+        EXPECT_NE(m.find(part), std::string::npos) << "missing '" << part << "' in: " << m;
     }
     EXPECT_TRUE(c.tw.scene().roots().empty());
   }

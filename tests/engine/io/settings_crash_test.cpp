@@ -111,8 +111,8 @@ TEST(SettingsStoreCrash, KilledWriterLosesNoAcknowledgedWrite) {
   std::vector<std::string> lost;
   for (const auto& [key, value] : acknowledged)
     if (store->getInt(key) != value) lost.push_back(key);
-  EXPECT_TRUE(lost.empty()) << lost.size() << " of " << acknowledged.size()
-                            << " acknowledged writes lost, first " << (lost.empty() ? "" : lost.front());
+  EXPECT_TRUE(lost.empty()) << lost.size() << " of " << acknowledged.size() << " acknowledged writes lost, first "
+                            << (lost.empty() ? "" : lost.front());
 }
 
 }  // namespace

@@ -22,9 +22,9 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
+using ::testing::HasSubstr;
 using testing_io::ActingAsNobody;
 using testing_io::OtherProcessLock;
-using ::testing::HasSubstr;
 
 // The old store waited a second for a lock on every call; a frame is 16 ms.
 constexpr auto kSlowestAllowedCall = 20ms;
@@ -44,8 +44,7 @@ std::optional<std::string> onDisk(const fs::path& file, const std::string& key) 
     sqlite3_stmt* select = nullptr;
     sqlite3_prepare_v2(db, "SELECT value FROM settings WHERE key = ?1", -1, &select, nullptr);
     sqlite3_bind_text(select, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-    if (sqlite3_step(select) == SQLITE_ROW)
-      value = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
+    if (sqlite3_step(select) == SQLITE_ROW) value = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
     sqlite3_finalize(select);
   }
   sqlite3_close(db);

@@ -14,10 +14,10 @@
 namespace engine {
 namespace {
 namespace fs = std::filesystem;
+using ::testing::HasSubstr;
 using testing_io::readBytes;
 using testing_io::TempFolder;
 using testing_io::writeBytes;
-using ::testing::HasSubstr;
 
 TEST(SettingsStore, MissingKeysReadAsZeroAndEmpty) {
   const auto store = SettingsStore::openInMemory();
@@ -175,8 +175,8 @@ std::string ourTableWith(const std::string& keyColumn, const std::string& typeof
   for (std::size_t at = 0; (at = rewritten.find('\'', at)) != std::string::npos; at += 2) rewritten.insert(at, 1, '\'');
   return "PRAGMA user_version = 1; CREATE TABLE settings(" + keyColumn + ", " + check +
          "; INSERT INTO settings VALUES ('DiffData', 2), ('lang', 'en'), ('fogOnOff', 1);"
-         " PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = '" + rewritten +
-         "' WHERE name = 'settings'; PRAGMA writable_schema = OFF;";
+         " PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = '" +
+         rewritten + "' WHERE name = 'settings'; PRAGMA writable_schema = OFF;";
 }
 
 TEST_F(SettingsStoreFile, DamagedStoreOfOursIsMovedAsideReportedAndReplacedByDefaults) {
@@ -192,9 +192,13 @@ TEST_F(SettingsStoreFile, DamagedStoreOfOursIsMovedAsideReportedAndReplacedByDef
       // Written in descending key order, then its schema made ours: every row is out of order,
       // which only the full integrity check sees, and a write to it could be lost.
       {"a store whose rows are out of key order",
-       [](const fs::path& s) { return sqliteFileBytes(s, markedOurs(ourTableWith("key TEXT PRIMARY KEY DESC NOT NULL"))); }},
+       [](const fs::path& s) {
+         return sqliteFileBytes(s, markedOurs(ourTableWith("key TEXT PRIMARY KEY DESC NOT NULL")));
+       }},
       {"a store whose schema names an unknown function",
-       [](const fs::path& s) { return sqliteFileBytes(s, markedOurs(ourTableWith("key TEXT PRIMARY KEY NOT NULL", "tyxxof"))); }},
+       [](const fs::path& s) {
+         return sqliteFileBytes(s, markedOurs(ourTableWith("key TEXT PRIMARY KEY NOT NULL", "tyxxof")));
+       }},
   };
   for (const BadFile& c : cases) {
     SCOPED_TRACE(c.kind);

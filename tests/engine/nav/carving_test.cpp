@@ -14,9 +14,7 @@ class Carving : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(w.bake()); }
   // A door leaf standing in the doorway.
-  NavMeshObstacle* doorLeaf(bool carving) {
-    return w.obstacle({0, 1, 0}, {0.1f, 2, TwoRooms::kDoorWidth}, carving);
-  }
+  NavMeshObstacle* doorLeaf(bool carving) { return w.obstacle({0, 1, 0}, {0.1f, 2, TwoRooms::kDoorWidth}, carving); }
   NavPathStatus westToEast() { return w.nav->calculatePath(rooms.west, rooms.east).status; }
 
   NavWorld w;
@@ -53,7 +51,9 @@ INSTANTIATE_TEST_SUITE_P(
                                  w.steps(1);
                                }},
                       LiftCase{"movedAside",
-                               [](NavMeshObstacle& o, NavWorld&) { o.transform().setPosition({-6, 1, 4}); }}),
+                               [](NavMeshObstacle& o, NavWorld&) {
+                                 o.transform().setPosition({-6, 1, 4});
+                               }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Carving, CarvingCanBeSwitchedBackAndForth) {

@@ -68,27 +68,28 @@ TEST_P(StandsStill, WithoutLeaveToMoveTheAgentKeepsItsPlaceAndZeroVelocity) {
   EXPECT_EQ(a->velocity(), vec3(0.0f));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, StandsStill,
-    ::testing::Values(StillCase{"noDestination", [](NavMeshAgent& a, vec3) { a.isOnNavMesh(); }},
-                      StillCase{"speedZero",
-                                [](NavMeshAgent& a, vec3 g) {
-                                  a.speed = 0;
-                                  a.setDestination(g);
-                                }},
-                      StillCase{"isStopped",
-                                [](NavMeshAgent& a, vec3 g) {
-                                  a.isStopped = true;
-                                  a.setDestination(g);
-                                }},
-                      StillCase{"pathReset",
-                                [](NavMeshAgent& a, vec3 g) {
-                                  a.setDestination(g);
-                                  a.resetPath();
-                                }},
-                      StillCase{"destinationOffTheMesh",
-                                [](NavMeshAgent& a, vec3) { EXPECT_FALSE(a.setDestination({0, 0, 40})); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, StandsStill,
+                         ::testing::Values(StillCase{"noDestination", [](NavMeshAgent& a, vec3) { a.isOnNavMesh(); }},
+                                           StillCase{"speedZero",
+                                                     [](NavMeshAgent& a, vec3 g) {
+                                                       a.speed = 0;
+                                                       a.setDestination(g);
+                                                     }},
+                                           StillCase{"isStopped",
+                                                     [](NavMeshAgent& a, vec3 g) {
+                                                       a.isStopped = true;
+                                                       a.setDestination(g);
+                                                     }},
+                                           StillCase{"pathReset",
+                                                     [](NavMeshAgent& a, vec3 g) {
+                                                       a.setDestination(g);
+                                                       a.resetPath();
+                                                     }},
+                                           StillCase{"destinationOffTheMesh",
+                                                     [](NavMeshAgent& a, vec3) {
+                                                       EXPECT_FALSE(a.setDestination({0, 0, 40}));
+                                                     }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AgentOnFloor, AccelerationRampsUpFromStandstillAndStoppingIsImmediate) {
   NavMeshAgent* a = w.agent(start);

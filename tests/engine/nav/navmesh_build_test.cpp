@@ -200,12 +200,17 @@ TEST(NavSettings, ValuesOutsideTheirRangeAreRefusedWithTheRange) {
     const char* range;
   };
   const Case cases[] = {
-      {"maxObstacles", 2000000000, "1..4096"},     {"maxObstacles", 0, "1..4096"},
-      {"maxObstacles", 4294967296LL, "1..4096"},    // would wrap to 0 as an int
-      {"tileSize", 4096, "8..255"},                 {"cellSize", 0.001, "0.01..5"},
-      {"cellSize", 1e300, "0.01..5"},               {"agentRadius", 50, "0..5"},
-      {"agentMaxSlope", 120, "0..90"},              {"edgeMaxError", 1000, "0.1..10"},
-      {"queryExtents", {1, 1e6, 1}, "0.01..100"},   {"agentHeight", "tall", "0.01..10"},
+      {"maxObstacles", 2000000000, "1..4096"},
+      {"maxObstacles", 0, "1..4096"},
+      {"maxObstacles", 4294967296LL, "1..4096"},  // would wrap to 0 as an int
+      {"tileSize", 4096, "8..255"},
+      {"cellSize", 0.001, "0.01..5"},
+      {"cellSize", 1e300, "0.01..5"},
+      {"agentRadius", 50, "0..5"},
+      {"agentMaxSlope", 120, "0..90"},
+      {"edgeMaxError", 1000, "0.1..10"},
+      {"queryExtents", {1, 1e6, 1}, "0.01..100"},
+      {"agentHeight", "tall", "0.01..10"},
   };
   for (const Case& k : cases) {
     NavWorld w;

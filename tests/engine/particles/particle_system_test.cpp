@@ -75,11 +75,10 @@ TEST(ParticleSystem, ReachesOnlyWithinItsRangeConeAndWhileEmitting) {
     bool emitting;
     bool reached;
   };
-  for (const Case& c : {Case{"ahead, in range", {0, 0, 2.5f}, true, true},
-                        Case{"beyond the range", {0, 0, 4.0f}, true, false},
-                        Case{"behind", {0, 0, -2.0f}, true, false},
-                        Case{"off to the side", {2.0f, 0, 1.0f}, true, false},
-                        Case{"ahead, emission off", {0, 0, 2.5f}, false, false}}) {
+  for (const Case& c :
+       {Case{"ahead, in range", {0, 0, 2.5f}, true, true}, Case{"beyond the range", {0, 0, 4.0f}, true, false},
+        Case{"behind", {0, 0, -2.0f}, true, false}, Case{"off to the side", {2.0f, 0, 1.0f}, true, false},
+        Case{"ahead, emission off", {0, 0, 2.5f}, false, false}}) {
     Spray s;
     s.box("Target", c.boxAt);
     s.particles->emissionEnabled = c.emitting;
@@ -91,7 +90,7 @@ TEST(ParticleSystem, ReachesOnlyWithinItsRangeConeAndWhileEmitting) {
 TEST(ParticleSystem, NearerObjectsAreReportedFirst) {
   Spray s;
   s.particles->coneAngle = 20;
-  s.box("Far", {0.6f, 0, 2.5f}, vec3(1.0f));  // met by the ring at the cone edge
+  s.box("Far", {0.6f, 0, 2.5f}, vec3(1.0f));    // met by the ring at the cone edge
   s.box("Near", {-0.2f, 0, 1.0f}, vec3(0.5f));  // across the axis
   s.stepsDuring(2);
   ASSERT_GE(s.counter->hits.size(), 2u);

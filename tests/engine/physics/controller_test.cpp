@@ -25,8 +25,10 @@ class Walker final : public engine::Component {
     const float dt = time().fixedDeltaTime;
     if (!cc->isGrounded()) velocity.y += kGravity * dt;
     cc->move((direction * speed + velocity + vec3(0, kGravity, 0)) * dt);
-    if (cc->isGrounded()) velocity = vec3(0.0f);
-    else ++airborneSteps;
+    if (cc->isGrounded())
+      velocity = vec3(0.0f);
+    else
+      ++airborneSteps;
   }
   void onControllerHit(const engine::ControllerHit& hit) override { hits.push_back(hit); }
 };

@@ -15,8 +15,10 @@ std::vector<float> runPile() {
   for (int i = 0; i < 12; ++i) {
     vec3 p{0.3f * float(i % 3), 1.0f + 1.2f * float(i), 0.25f * float(i % 2)};
     engine::Object* o = s.object("Thing", p);
-    if (i % 2) o->addComponent<engine::SphereCollider>()->radius = 0.4f;
-    else o->addComponent<engine::BoxCollider>()->size = {0.8f, 0.6f, 0.7f};
+    if (i % 2)
+      o->addComponent<engine::SphereCollider>()->radius = 0.4f;
+    else
+      o->addComponent<engine::BoxCollider>()->size = {0.8f, 0.6f, 0.7f};
     o->addComponent<engine::Rigidbody>()->setAngularVelocity({0.3f * float(i), 0, 0.1f});
     o->transform().setRotation(engine::quatFromEuler({10.0f * float(i), 7.0f * float(i), 0}));
     things.push_back(o);

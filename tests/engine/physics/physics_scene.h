@@ -46,7 +46,9 @@ struct PhysicsScene {
     return b->object().addComponent<engine::Rigidbody>();
   }
   // A floor slab whose top is at y = top.
-  engine::BoxCollider* floor(float top = 0, vec3 size = {40, 1, 40}) { return box("Floor", {0, top - size.y / 2, 0}, size); }
+  engine::BoxCollider* floor(float top = 0, vec3 size = {40, 1, 40}) {
+    return box("Floor", {0, top - size.y / 2, 0}, size);
+  }
   // The player's capsule standing on y = groundY (2.76 m tall, feet at the ground).
   engine::CharacterController* player(vec3 feet) {
     engine::Object* o = object("Player", feet + vec3(0, 1.38f + 0.08f, 0));

@@ -12,10 +12,10 @@
 namespace physics_test {
 namespace {
 
+using engine::detail::RayEntry;
 using engine::detail::rayIntoBox;
 using engine::detail::rayIntoCapsule;
 using engine::detail::rayIntoSphere;
-using engine::detail::RayEntry;
 
 struct EntryCase {
   const char* what;
@@ -88,8 +88,13 @@ TEST(RayEntry, AgreesWithBulletsRayTest) {
     engine::Object* o = s.object("Shape", {rng.range(-10.0f, 10.0f), rng.range(-3.0f, 3.0f), rng.range(-10.0f, 10.0f)});
     o->transform().setRotation(engine::quatFromEuler({rng.range(0.0f, 360.0f), rng.range(0.0f, 360.0f), 0}));
     switch (i % 3) {
-      case 0: o->addComponent<engine::BoxCollider>()->size = {rng.range(0.2f, 2.0f), rng.range(0.2f, 2.0f), rng.range(0.2f, 2.0f)}; break;
-      case 1: o->addComponent<engine::SphereCollider>()->radius = rng.range(0.2f, 1.0f); break;
+      case 0:
+        o->addComponent<engine::BoxCollider>()->size = {rng.range(0.2f, 2.0f), rng.range(0.2f, 2.0f),
+                                                        rng.range(0.2f, 2.0f)};
+        break;
+      case 1:
+        o->addComponent<engine::SphereCollider>()->radius = rng.range(0.2f, 1.0f);
+        break;
       default: {
         auto* c = o->addComponent<engine::CapsuleCollider>();
         c->radius = rng.range(0.2f, 0.6f);

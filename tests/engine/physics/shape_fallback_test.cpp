@@ -16,11 +16,21 @@ TEST(ColliderContent, BadSizesWarnByNameAndFallBack) {
     float hitDistance;  // ray from z = -5 towards the collider at the origin; < 0: no hit
   };
   const Case cases[] = {
-      {"negative size is mirrored", [](PhysicsScene& s) { s.box("Crate", {0, 0, 0}, {2, 2, -2}); }, "size.z -2",
-       4.0f},
-      {"zero size is a thin plate", [](PhysicsScene& s) { s.box("Crate", {0, 0, 0}, {2, 2, 0}); }, "size.z 0",
-       5.0f - 0.005f},
-      {"zero radius", [](PhysicsScene& s) { s.sphere("Crate", {0, 0, 0}, 0); }, "radius 0", 5.0f - 0.01f},
+      {"negative size is mirrored",
+       [](PhysicsScene& s) {
+         s.box("Crate", {0, 0, 0}, {2, 2, -2});
+       },
+       "size.z -2", 4.0f},
+      {"zero size is a thin plate",
+       [](PhysicsScene& s) {
+         s.box("Crate", {0, 0, 0}, {2, 2, 0});
+       },
+       "size.z 0", 5.0f - 0.005f},
+      {"zero radius",
+       [](PhysicsScene& s) {
+         s.sphere("Crate", {0, 0, 0}, 0);
+       },
+       "radius 0", 5.0f - 0.01f},
       {"mesh without triangles uses its hull",
        [](PhysicsScene& s) {
          auto* m = s.object("Crate", {0, 0, 0})->addComponent<engine::MeshCollider>();
@@ -28,8 +38,10 @@ TEST(ColliderContent, BadSizesWarnByNameAndFallBack) {
        },
        "no triangles", 4.0f - 0.005f},
       {"mesh without vertices is left out",
-       [](PhysicsScene& s) { s.object("Crate", {0, 0, 0})->addComponent<engine::MeshCollider>(); }, "no vertices",
-       -1},
+       [](PhysicsScene& s) {
+         s.object("Crate", {0, 0, 0})->addComponent<engine::MeshCollider>();
+       },
+       "no vertices", -1},
       {"index out of range",
        [](PhysicsScene& s) {
          auto* m = s.object("Crate", {0, 0, 0})->addComponent<engine::MeshCollider>();

@@ -41,11 +41,30 @@ TEST(Sleep, RestingBoxSleepsUntilSomethingTouchesIt) {
   };
   const Case cases[] = {
       {"a box dropped on it",
-       [](Resting& s) { s.body("Dropped", {0, 3, 0}, {0.5f, 0.5f, 0.5f}); }, 1.5f},
-      {"a force", [](Resting& s) { s.crate->addForce({0, 0, 200}); }, 0},
-      {"a velocity", [](Resting& s) { s.crate->setVelocity({1, 0, 0}); }, 0},
-      {"a hand move", [](Resting& s) { s.crate->transform().setPosition({0, 0.6f, 3}); }, 0},
-      {"a hinge", [](Resting& s) { s.crate->object().addComponent<engine::HingeJoint>()->anchor = {0, 1, 0}; }, 0},
+       [](Resting& s) {
+         s.body("Dropped", {0, 3, 0}, {0.5f, 0.5f, 0.5f});
+       },
+       1.5f},
+      {"a force",
+       [](Resting& s) {
+         s.crate->addForce({0, 0, 200});
+       },
+       0},
+      {"a velocity",
+       [](Resting& s) {
+         s.crate->setVelocity({1, 0, 0});
+       },
+       0},
+      {"a hand move",
+       [](Resting& s) {
+         s.crate->transform().setPosition({0, 0.6f, 3});
+       },
+       0},
+      {"a hinge",
+       [](Resting& s) {
+         s.crate->object().addComponent<engine::HingeJoint>()->anchor = {0, 1, 0};
+       },
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include "tests/engine/physics/physics_scene.h"
 
@@ -124,9 +124,15 @@ class Disruptor final : public engine::Component {
   void onTriggerEnter(engine::Collider& other) override {
     ++calls;
     switch (act) {
-      case Act::DisableOther: other.object().setActive(false); break;
-      case Act::DestroySelf: destroy(&object()); break;
-      case Act::SwitchOffSelf: object().setActive(false); break;
+      case Act::DisableOther:
+        other.object().setActive(false);
+        break;
+      case Act::DestroySelf:
+        destroy(&object());
+        break;
+      case Act::SwitchOffSelf:
+        object().setActive(false);
+        break;
     }
   }
 };
@@ -222,11 +228,11 @@ TEST(Triggers, TouchingWithinAMillimetreCountsForEveryShapeAndSide) {
     bool touches;
   };
   const Case cases[] = {
-      {"box sunk in", Shape::Box, -0.1f, true},        {"box within a millimetre", Shape::Box, 0.0005f, true},
-      {"box apart", Shape::Box, 0.01f, false},         {"sphere sunk in", Shape::Sphere, -0.2f, true},
-      {"sphere within", Shape::Sphere, 0.0005f, true}, {"sphere apart", Shape::Sphere, 0.01f, false},
+      {"box sunk in", Shape::Box, -0.1f, true},          {"box within a millimetre", Shape::Box, 0.0005f, true},
+      {"box apart", Shape::Box, 0.01f, false},           {"sphere sunk in", Shape::Sphere, -0.2f, true},
+      {"sphere within", Shape::Sphere, 0.0005f, true},   {"sphere apart", Shape::Sphere, 0.01f, false},
       {"capsule sunk in", Shape::Capsule, -0.05f, true}, {"capsule within", Shape::Capsule, 0.0005f, true},
-      {"capsule apart", Shape::Capsule, 0.01f, false}, {"hull within", Shape::Hull, 0.0005f, true},
+      {"capsule apart", Shape::Capsule, 0.01f, false},   {"hull within", Shape::Hull, 0.0005f, true},
       {"hull apart", Shape::Hull, 0.01f, false},
   };
   for (const Case& c : cases) {
@@ -237,8 +243,12 @@ TEST(Triggers, TouchingWithinAMillimetreCountsForEveryShapeAndSide) {
       // The body's near face is at x = 0.5; the volume's at x = 1 + gap after its move.
       engine::Object* o = s.object("Thing", {0, 0, 0});
       switch (c.shape) {
-        case Shape::Box: o->addComponent<engine::BoxCollider>()->size = vec3(1.0f); break;
-        case Shape::Sphere: o->addComponent<engine::SphereCollider>()->radius = 0.5f; break;
+        case Shape::Box:
+          o->addComponent<engine::BoxCollider>()->size = vec3(1.0f);
+          break;
+        case Shape::Sphere:
+          o->addComponent<engine::SphereCollider>()->radius = 0.5f;
+          break;
         case Shape::Capsule: {
           auto* k = o->addComponent<engine::CapsuleCollider>();
           k->radius = 0.5f;

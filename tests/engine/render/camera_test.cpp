@@ -56,8 +56,8 @@ TEST(CameraViewport, FollowsThePoseAndWorksWhileNotShown) {
   EXPECT_NEAR(ahead.x, 0.5f, 1e-4f);
   EXPECT_NEAR(ahead.y, 0.5f, 1e-4f);
   EXPECT_NEAR(ahead.z, 5.0f, 1e-4f);
-  vec3 toItsRight = eye->worldToViewportPoint(eye->transform().position() + 5.0f * eye->transform().forward() +
-                                                  eye->transform().right(), kAspect);
+  vec3 toItsRight = eye->worldToViewportPoint(
+      eye->transform().position() + 5.0f * eye->transform().forward() + eye->transform().right(), kAspect);
   EXPECT_GT(toItsRight.x, 0.5f);
   vec3 above = eye->worldToViewportPoint({6, 3, 3}, kAspect);
   EXPECT_GT(above.y, 0.5f);

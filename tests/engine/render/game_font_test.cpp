@@ -28,7 +28,8 @@ TEST(GameFont, BakesLatinCommonChineseAndTheContentsOwnCharacters) {
     ImVector<ImWchar> ranges;
     engine::gl::GameFontOptions options;
     if (withContent) options.extraText = text;
-    if (!fs::exists(options.latinFont) || !fs::exists(options.cjkFont)) GTEST_SKIP() << "the font packages are not installed";
+    if (!fs::exists(options.latinFont) || !fs::exists(options.cjkFont))
+      GTEST_SKIP() << "the font packages are not installed";
     ImFont* font = engine::gl::addGameFont(atlas, options, ranges);
     ASSERT_TRUE(atlas.Build());
     ASSERT_TRUE(font);

@@ -1,11 +1,11 @@
 // Draws small scenes through the real GL backend and reads the pixels back. Needs a display
 // (run under xvfb-run); without one every test here is skipped, and fails when CI is set.
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <thread>
-#include <cstdint>
-#include <memory>
 
 #include <SDL.h>
 #include <gtest/gtest.h>

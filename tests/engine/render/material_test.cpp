@@ -75,10 +75,12 @@ TEST(Shaders, KnownNamesAndWhatTheyChange) {
 TEST(MaterialFields, ReadFromSceneValues) {
   engine::NoReferences ctx;
   Material m;
-  engine::FieldCodec<Material>::fromJson(
-      {{"color", {0.1, 0.2, 0.3, 0.4}}, {"texture", "wallBroken"}, {"shader", "Legacy Shaders/Transparent/VertexLit"},
-       {"emission", "#ff8000"}, {"renderQueue", 2002}},
-      m, ctx);
+  engine::FieldCodec<Material>::fromJson({{"color", {0.1, 0.2, 0.3, 0.4}},
+                                          {"texture", "wallBroken"},
+                                          {"shader", "Legacy Shaders/Transparent/VertexLit"},
+                                          {"emission", "#ff8000"},
+                                          {"renderQueue", 2002}},
+                                         m, ctx);
   EXPECT_EQ(m.color, (Color{0.1f, 0.2f, 0.3f, 0.4f}));
   EXPECT_EQ(m.mainTexture.name, "wallBroken");
   EXPECT_TRUE(m.transparent());

@@ -15,9 +15,9 @@ struct ShapeCase {
 
 TEST(PrimitiveMesh, SizesNormalsAndOutwardWinding) {
   const ShapeCase cases[] = {
-      {PrimitiveShape::Box, {0.5f, 0.5f, 0.5f}},    {PrimitiveShape::Plane, {5, 0, 5}},
-      {PrimitiveShape::Quad, {0.5f, 0.5f, 0}},      {PrimitiveShape::Sphere, {0.5f, 0.5f, 0.5f}},
-      {PrimitiveShape::Cylinder, {0.5f, 1, 0.5f}},  {PrimitiveShape::Capsule, {0.5f, 1, 0.5f}},
+      {PrimitiveShape::Box, {0.5f, 0.5f, 0.5f}},   {PrimitiveShape::Plane, {5, 0, 5}},
+      {PrimitiveShape::Quad, {0.5f, 0.5f, 0}},     {PrimitiveShape::Sphere, {0.5f, 0.5f, 0.5f}},
+      {PrimitiveShape::Cylinder, {0.5f, 1, 0.5f}}, {PrimitiveShape::Capsule, {0.5f, 1, 0.5f}},
   };
   for (const auto& c : cases) {
     const char* name = engine::primitiveShapeName(c.shape);
@@ -26,7 +26,8 @@ TEST(PrimitiveMesh, SizesNormalsAndOutwardWinding) {
     ASSERT_EQ(mesh.indices.size() % 3, 0u) << name;
     vec3 lo(1e9f), hi(-1e9f);
     for (auto& v : mesh.vertices) {
-      EXPECT_LE(glm::length(v.position), engine::primitiveBoundingRadius(c.shape)) << name << ": culling sphere too small";
+      EXPECT_LE(glm::length(v.position), engine::primitiveBoundingRadius(c.shape))
+          << name << ": culling sphere too small";
       lo = glm::min(lo, v.position);
       hi = glm::max(hi, v.position);
       EXPECT_NEAR(glm::length(v.normal), 1.0f, 1e-4f) << name;
@@ -51,8 +52,7 @@ TEST(PrimitiveMesh, SizesNormalsAndOutwardWinding) {
 }
 
 TEST(PrimitiveMesh, NamesRoundTrip) {
-  for (auto& entry : engine::kPrimitiveShapeNames)
-    EXPECT_EQ(engine::primitiveShapeFromName(entry.name), entry.value);
+  for (auto& entry : engine::kPrimitiveShapeNames) EXPECT_EQ(engine::primitiveShapeFromName(entry.name), entry.value);
   EXPECT_FALSE(engine::primitiveShapeFromName("teapot"));
 }
 

@@ -87,7 +87,8 @@ TEST(RenderList, EachObjectListsOnlyThePointLightsThatReachIt) {
     std::vector<float> xs;
     for (auto& item : list->items)
       if (item.model[3].z == z)
-        for (int i = 0; i < item.lightCount; ++i) xs.push_back(list->pointLights[item.lights[std::size_t(i)]].position.x);
+        for (int i = 0; i < item.lightCount; ++i)
+          xs.push_back(list->pointLights[item.lights[std::size_t(i)]].position.x);
     return xs;
   };
   EXPECT_EQ(litBy(8), (std::vector<float>{5.5f})) << "a wall is lit by a lamp near its end, not by one by the crate";

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/fields.h"
-#include "engine/render/light.h"
 #include "engine/render/camera.h"
+#include "engine/render/light.h"
 #include "engine/render/render_list.h"
 #include "engine/render/render_system.h"
 #include "tests/support/test_world.h"
@@ -96,9 +96,15 @@ struct FogCase {
 
 TEST(Fog, LinearBetweenStartAndEnd) {
   const FogCase cases[] = {
-      {2, 12, 0, 1},   {2, 12, 2, 1},   {2, 12, 7, 0.5f}, {2, 12, 12, 0},  {2, 12, 40, 0},
+      {2, 12, 0, 1},
+      {2, 12, 2, 1},
+      {2, 12, 7, 0.5f},
+      {2, 12, 12, 0},
+      {2, 12, 40, 0},
       // The end closing in past the start: everything beyond the end is fog.
-      {2, 0.5f, 0.2f, 1}, {2, 0.5f, 1, 0}, {0, 0, 0.01f, 0},
+      {2, 0.5f, 0.2f, 1},
+      {2, 0.5f, 1, 0},
+      {0, 0, 0.01f, 0},
   };
   for (const auto& c : cases) {
     engine::FogSettings fog{true, {0, 0, 0, 1}, c.start, c.end};
@@ -111,9 +117,10 @@ TEST(Fog, LinearBetweenStartAndEnd) {
 TEST(Fog, SceneSettingsApplyOnLoadAndResetOnTheNext) {
   testing_support::TestWorld tw;
   auto* render = tw.world().system<RenderSystem>();
-  tw.scene().setSettings({{"render",
-                           {{"ambientColor", {0.1, 0.1, 0.2}},
-                            {"fog", {{"enabled", true}, {"color", "#102030"}, {"startDistance", 1.5}, {"endDistance", 14}}}}}});
+  tw.scene().setSettings(
+      {{"render",
+        {{"ambientColor", {0.1, 0.1, 0.2}},
+         {"fog", {{"enabled", true}, {"color", "#102030"}, {"startDistance", 1.5}, {"endDistance", 14}}}}}});
   tw.world().notifySceneLoaded();
   EXPECT_TRUE(render->fog.enabled);
   EXPECT_FLOAT_EQ(render->fog.startDistance, 1.5f);

@@ -96,7 +96,8 @@ TEST(ButtonClick, TheTopmostWidgetTakesTheTouch) {
   w.frame();
   w.tap({200, 120});  // where both overlap
   w.tap({120, 120});  // only Play
-  EXPECT_EQ(w.events, (std::vector<std::string>{"Cover down", "Cover up", "Cover click", "Play down", "Play up", "Play click"}));
+  EXPECT_EQ(w.events,
+            (std::vector<std::string>{"Cover down", "Cover up", "Cover click", "Play down", "Play up", "Play click"}));
 }
 
 TEST(ButtonClick, AnImageOverAButtonBlocksItUnlessItLetsTouchesThrough) {
@@ -120,7 +121,12 @@ TEST(ButtonClick, HiddenDisabledOrNonInteractableButtonsDoNotClick) {
   const Case cases[] = {
       {"object off", [](Button& b) { b.object().setActive(false); }, 1},
       {"button disabled, picture kept", [](Button& b) { b.setEnabled(false); }, 0},
-      {"button and picture disabled", [](Button& b) { b.setEnabled(false); b.image()->setEnabled(false); }, 1},
+      {"button and picture disabled",
+       [](Button& b) {
+         b.setEnabled(false);
+         b.image()->setEnabled(false);
+       },
+       1},
       {"not interactable", [](Button& b) { b.setInteractable(false); }, 0},
   };
   for (const Case& c : cases) {
@@ -160,7 +166,9 @@ struct Latch : Component {
   COMPONENT_TYPE(Latch)
   bool pressed = false;
   bool seenInUpdate = false;
-  void fields(Fields& f) override { f.method("TaskOnClick", [this] { pressed = true; }); }
+  void fields(Fields& f) override {
+    f.method("TaskOnClick", [this] { pressed = true; });
+  }
   void update() override {
     if (pressed) seenInUpdate = true;
     pressed = false;

@@ -46,7 +46,8 @@ TEST(GuiSlider, DraggingTheThumbMovesTheValueWithTheFinger) {
   w.frame();
   EXPECT_NEAR(value, 150, 1e-3);  // taking hold does not move it
   EXPECT_TRUE(w.ui->gui().commands()[1].pressed);
-  w.input->fingerMove(0, GuiWorld::screenPoint(thumbLeft + 5 + travel * 0.25f, r.y + 200));  // off the track: still held
+  w.input->fingerMove(0,
+                      GuiWorld::screenPoint(thumbLeft + 5 + travel * 0.25f, r.y + 200));  // off the track: still held
   w.frame();
   EXPECT_NEAR(value, 150 + 590 * 0.25f, 0.05);
   w.input->fingerMove(0, GuiWorld::screenPoint(5000, r.y));

@@ -108,7 +108,8 @@ TEST_F(PainterTest, SpritesUseTheLookupAndFallBackToFlatColour) {
   unknown->setSprite("ring");
   w.frame();
   int handTexture = 0;
-  painter.setSpriteLookup([&](const std::string& name) -> ImTextureID { return name == "hand" ? &handTexture : nullptr; });
+  painter.setSpriteLookup(
+      [&](const std::string& name) -> ImTextureID { return name == "hand" ? &handTexture : nullptr; });
   ImDrawList& dl = paint(painter);
   EXPECT_EQ(dl.VtxBuffer.Size, 8);
   bool usesHand = std::any_of(dl.CmdBuffer.begin(), dl.CmdBuffer.end(),

@@ -16,7 +16,9 @@ using testing::UiWorld;
 struct Handler : Component {
   COMPONENT_TYPE(Handler)
   int calls = 0;
-  void fields(Fields& f) override { f.method("Changed", [this] { ++calls; }); }
+  void fields(Fields& f) override {
+    f.method("Changed", [this] { ++calls; });
+  }
 };
 
 struct OptionsWorld : UiWorld {

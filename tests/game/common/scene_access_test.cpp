@@ -7,8 +7,8 @@
 #include "engine/core/component.h"
 #include "engine/core/fields.h"
 #include "engine/core/registry.h"
-#include "game/game_runtime.h"
 #include "game/common/scene_access.h"
+#include "game/game_runtime.h"
 #include "tests/support/test_world.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include "engine/anim/animation.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/fields.h"
-#include "engine/physics/collider.h"
 #include "engine/nav/nav_mesh_obstacle.h"
 #include "engine/particles/particle_system.h"
+#include "engine/physics/collider.h"
 #include "engine/ui/button.h"
 #include "game/doors/door_control_rows.h"
 #include "game/doors/door_family.h"
@@ -64,9 +64,8 @@ std::vector<ClipRow> familyRows() {
   return rows;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryStateTag, FamilyRowTest, ::testing::ValuesIn(familyRows()), [](const auto& info) {
-  return info.param.tag + "_" + std::to_string(info.index);
-});
+INSTANTIATE_TEST_SUITE_P(EveryStateTag, FamilyRowTest, ::testing::ValuesIn(familyRows()),
+                         [](const auto& info) { return info.param.tag + "_" + std::to_string(info.index); });
 
 // F does what a tap on the open button does, and only while the button is shown.
 TEST(DoorControl, TheDoorKeyPressesTheButtonOnlyWhileItIsShown) {
@@ -260,8 +259,8 @@ class OneShotTest : public ::testing::TestWithParam<OneShotRow> {};
 TEST_P(OneShotTest, ActsOnceThenTheObjectIsNoLongerOffered) {
   const OneShotRow& row = GetParam();
   ControlRig rig;
-  engine::Object* hit = rig.ahead("Thing", row.tag, row.holder.empty() ? std::vector<std::string>{row.clip}
-                                                                        : std::vector<std::string>{});
+  engine::Object* hit =
+      rig.ahead("Thing", row.tag, row.holder.empty() ? std::vector<std::string>{row.clip} : std::vector<std::string>{});
   rig.press();
   rig.tw.frames(2);
   engine::Object* holder = row.holder.empty() ? hit : rig.object(row.holder);
@@ -271,14 +270,14 @@ TEST_P(OneShotTest, ActsOnceThenTheObjectIsNoLongerOffered) {
   EXPECT_EQ(count(soundsStarted(rig.tw), soundOf(row.sound.c_str())), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Levers, OneShotTest,
-    ::testing::Values(OneShotRow{"giljotinspak", "GiljotinKlinga", "giljotinOn", "giljotinLjud"},
-                      OneShotRow{"secretdoorbutton", "SecretDoorLeaf", "SecretDoorOpenLittle", "secretDoorButton"},
-                      OneShotRow{"handskfack", "", "handskfackOpen", "secretDoorButton"},
-                      OneShotRow{"tavelspak", "Tavelspak", "Tavelspak", "bokhyllaLjud"},
-                      OneShotRow{"microdoor", "", "MicroDoorOpen", "microDoor"}),
-    [](const auto& info) { return info.param.tag; });
+INSTANTIATE_TEST_SUITE_P(Levers, OneShotTest,
+                         ::testing::Values(OneShotRow{"giljotinspak", "GiljotinKlinga", "giljotinOn", "giljotinLjud"},
+                                           OneShotRow{"secretdoorbutton", "SecretDoorLeaf", "SecretDoorOpenLittle",
+                                                      "secretDoorButton"},
+                                           OneShotRow{"handskfack", "", "handskfackOpen", "secretDoorButton"},
+                                           OneShotRow{"tavelspak", "Tavelspak", "Tavelspak", "bokhyllaLjud"},
+                                           OneShotRow{"microdoor", "", "MicroDoorOpen", "microDoor"}),
+                         [](const auto& info) { return info.param.tag; });
 
 TEST(DoorControl, TheSecretDoorButtonShowsTheTriggerThatOpensItFully) {
   ControlRig rig;
@@ -341,10 +340,11 @@ TEST(DoorControlRows, EveryFamilyStateTagAndEverySpecialTagHasOneRow) {
   for (std::size_t i = 0; i < game::doorControlRowCount(); ++i)
     EXPECT_TRUE(tags.insert(std::string(game::doorControlRow(i).tag)).second) << game::doorControlRow(i).tag;
   for (const char* tag :
-       {"innerdoorClosed", "innerdoorOpen", "innerdoorLocked", "smalldoorLocked", "bakluckaLocked", "garageport",
-        "microdoor", "prisondoorlocked", "fanhurt", "window", "giljotinspak", "secretdoorbutton", "bastuspakOff",
-        "bastuspakOn", "bastubomUppe", "bastubomNere", "brokencardoor", "handskfack", "tavelspak", "golv", "Untagged",
-        "remoteLock"})
+       {"innerdoorClosed", "innerdoorOpen",    "innerdoorLocked",  "smalldoorLocked", "bakluckaLocked",
+        "garageport",      "microdoor",        "prisondoorlocked", "fanhurt",         "window",
+        "giljotinspak",    "secretdoorbutton", "bastuspakOff",     "bastuspakOn",     "bastubomUppe",
+        "bastubomNere",    "brokencardoor",    "handskfack",       "tavelspak",       "golv",
+        "Untagged",        "remoteLock"})
     EXPECT_TRUE(tags.count(tag)) << tag;
   EXPECT_EQ(game::doorControlRowFor("bastudoorLocked"), nullptr) << "a barred door is nobody's to open";
   EXPECT_EQ(game::doorControlRowFor("InnerdoorClosed"), nullptr) << "tags match with their case";

@@ -25,7 +25,8 @@ TEST(SecretDoorTrigger, ThePlayerWalkingInOpensTheDoorFullyOnce) {
   sound->setActive(false);
   engine::Object* trigger = tw.create("SecretDoorTrigger");
   auto* opener = trigger->addComponent<game::openSecretDoorTrigger>();
-  testing_support::wire(*opener, {{"door", "SecretDoor"}, {"doorljud", "DoorSound"}, {"doorTrigger", "SecretDoorTrigger"}});
+  testing_support::wire(*opener,
+                        {{"door", "SecretDoor"}, {"doorljud", "DoorSound"}, {"doorTrigger", "SecretDoorTrigger"}});
   engine::Object* box = tw.create("Box");
   auto* other = box->addComponent<engine::BoxCollider>();
   engine::Object* player = tw.create("Player");

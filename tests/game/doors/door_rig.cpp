@@ -23,13 +23,24 @@ namespace door_rig {
 
 std::string soundOf(const char* field) {
   // Real recipes (the headless backend starts only clips the library has), one per field.
-  static const std::map<std::string, std::string> kSounds{
-      {"doorOpen", "door_open"},      {"doorClose", "door_close"},          {"doorLockedLjud", "door_locked"},
-      {"doorUnLockedLjud", "door_unlocked"}, {"doorLjud", "creak_1"},      {"doorLjud2", "creak_2"},
-      {"LodaUt", "click"},            {"LodaIn", "switch"},                 {"microDoor", "microwave"},
-      {"fingerFan", "hurt"},          {"giljotinLjud", "guillotine"},       {"secretDoorButton", "secret_door"},
-      {"garagePortSound", "garage_port"}, {"bakluckaLocked", "lock_click"}, {"brokenCarDoor", "car_crash"},
-      {"switchOnOff", "button_click"}, {"bastuBomNer", "door_thud"},        {"bokhyllaLjud", "painting_fall"}};
+  static const std::map<std::string, std::string> kSounds{{"doorOpen", "door_open"},
+                                                          {"doorClose", "door_close"},
+                                                          {"doorLockedLjud", "door_locked"},
+                                                          {"doorUnLockedLjud", "door_unlocked"},
+                                                          {"doorLjud", "creak_1"},
+                                                          {"doorLjud2", "creak_2"},
+                                                          {"LodaUt", "click"},
+                                                          {"LodaIn", "switch"},
+                                                          {"microDoor", "microwave"},
+                                                          {"fingerFan", "hurt"},
+                                                          {"giljotinLjud", "guillotine"},
+                                                          {"secretDoorButton", "secret_door"},
+                                                          {"garagePortSound", "garage_port"},
+                                                          {"bakluckaLocked", "lock_click"},
+                                                          {"brokenCarDoor", "car_crash"},
+                                                          {"switchOnOff", "button_click"},
+                                                          {"bastuBomNer", "door_thud"},
+                                                          {"bokhyllaLjud", "painting_fall"}};
   return kSounds.at(field);
 }
 
@@ -98,8 +109,8 @@ ControlRig::ControlRig() {
   auto* camera = make("Main Camera")->addComponent<engine::Animation>();
   addClip(*camera, "playerHurt", 0.5f);
 
-  for (const char* hidden : {"MicroSparks", "needCarkeyText", "garageportLockedText", "SecretDoorTrigger",
-                             "NoiceObjectBastu"})
+  for (const char* hidden :
+       {"MicroSparks", "needCarkeyText", "garageportLockedText", "SecretDoorTrigger", "NoiceObjectBastu"})
     make(hidden, false);
   for (const char* plain : {"BloodScreen", "CarFrontSensor", "PlayerHukarSigButton"}) make(plain);
   struct Animated {
@@ -149,9 +160,9 @@ ControlRig::ControlRig() {
                                    {"tavelspak", "Tavelspak"},
                                    {"bokhylla", "Bokhylla"}});
   engine::NoReferences none;
-  for (const char* sound : {"doorLockedLjud", "microDoor", "fingerFan", "giljotinLjud", "secretDoorButton",
-                            "garagePortSound", "bakluckaLocked", "brokenCarDoor", "switchOnOff", "bastuBomNer",
-                            "bokhyllaLjud"})
+  for (const char* sound :
+       {"doorLockedLjud", "microDoor", "fingerFan", "giljotinLjud", "secretDoorButton", "garagePortSound",
+        "bakluckaLocked", "brokenCarDoor", "switchOnOff", "bastuBomNer", "bokhyllaLjud"})
     engine::setField(*control, sound, soundOf(sound), none);
   ray->setActive(true);
 }

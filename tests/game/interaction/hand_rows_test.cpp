@@ -25,31 +25,95 @@ struct FrameCase {
   const char* holding;  // hand model held before the press, nullptr for none
   bool press;
   bool effectRuns;
-  const char* hintShown;   // nullptr for none
-  bool stillHolding;       // the held item is still in the hand afterwards
-  bool pressLeft;          // pickUp after the pass
-  bool dropLeft;           // dropObject after the pass (it is set before)
+  const char* hintShown;  // nullptr for none
+  bool stillHolding;      // the held item is still in the hand afterwards
+  bool pressLeft;         // pickUp after the pass
+  bool dropLeft;          // dropObject after the pass (it is set before)
   bool ringShown;
 };
 
 const FrameCase kFrameCases[] = {
-    {"no press: feedback only", {.needs = {"hammare"}, .hint = "NeedhammerText", .effect = probeEffect()},
-     nullptr, false, false, nullptr, false, false, true, true},
-    {"missing item: the hint", {.needs = {"hammare"}, .hint = "NeedhammerText", .effect = probeEffect()},
-     nullptr, true, false, "NeedhammerText", false, false, true, true},
-    {"another item is no use", {.needs = {"hammare"}, .hint = "NeedhammerText", .effect = probeEffect()},
-     "screwdriver", true, false, "NeedhammerText", true, false, true, true},
-    {"item kept", {.needs = {"hammare"}, .hint = "NeedhammerText", .effect = probeEffect()},
-     "hammare", true, true, nullptr, true, false, true, true},
-    {"item used up", {.needs = {"hammare"}, .hint = "NeedhammerText", .effect = probeEffect(), .usedUp = true},
-     "hammare", true, true, nullptr, false, false, true, true},
-    {"either of two, the second", {.needs = {"kugg1", "kugg2"}, .effect = probeEffect(), .usedUp = true},
-     "kugg2", true, true, nullptr, false, false, true, true},
-    {"latches cleared", {.needs = {"melon"}, .effect = probeEffect(), .usedUp = true, .clearsLatches = true},
-     "melon", true, true, nullptr, false, false, false, false},
+    {"no press: feedback only",
+     {.needs = {"hammare"}, .hint = "NeedhammerText", .effect = probeEffect()},
+     nullptr,
+     false,
+     false,
+     nullptr,
+     false,
+     false,
+     true,
+     true},
+    {"missing item: the hint",
+     {.needs = {"hammare"}, .hint = "NeedhammerText", .effect = probeEffect()},
+     nullptr,
+     true,
+     false,
+     "NeedhammerText",
+     false,
+     false,
+     true,
+     true},
+    {"another item is no use",
+     {.needs = {"hammare"}, .hint = "NeedhammerText", .effect = probeEffect()},
+     "screwdriver",
+     true,
+     false,
+     "NeedhammerText",
+     true,
+     false,
+     true,
+     true},
+    {"item kept",
+     {.needs = {"hammare"}, .hint = "NeedhammerText", .effect = probeEffect()},
+     "hammare",
+     true,
+     true,
+     nullptr,
+     true,
+     false,
+     true,
+     true},
+    {"item used up",
+     {.needs = {"hammare"}, .hint = "NeedhammerText", .effect = probeEffect(), .usedUp = true},
+     "hammare",
+     true,
+     true,
+     nullptr,
+     false,
+     false,
+     true,
+     true},
+    {"either of two, the second",
+     {.needs = {"kugg1", "kugg2"}, .effect = probeEffect(), .usedUp = true},
+     "kugg2",
+     true,
+     true,
+     nullptr,
+     false,
+     false,
+     true,
+     true},
+    {"latches cleared",
+     {.needs = {"melon"}, .effect = probeEffect(), .usedUp = true, .clearsLatches = true},
+     "melon",
+     true,
+     true,
+     nullptr,
+     false,
+     false,
+     false,
+     false},
     {"by hand, nothing held", {.effect = probeEffect()}, nullptr, true, true, nullptr, false, false, true, true},
-    {"press kept with the item", {.needs = {"remote"}, .hint = "NeedRemoteControlText", .keepsPressWithItem = true},
-     "remote", true, false, nullptr, true, true, true, true},
+    {"press kept with the item",
+     {.needs = {"remote"}, .hint = "NeedRemoteControlText", .keepsPressWithItem = true},
+     "remote",
+     true,
+     false,
+     nullptr,
+     true,
+     true,
+     true,
+     true},
 };
 
 class HandRowFrame : public ::testing::TestWithParam<FrameCase> {};
@@ -87,13 +151,12 @@ TEST_P(HandRowFrame, AppliesTheRow) {
   EXPECT_TRUE(target->activeSelf()) << "the frame itself leaves the target alone";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, HandRowFrame, ::testing::ValuesIn(kFrameCases),
-                         [](const auto& info) {
-                           std::string n = info.param.name;
-                           for (char& ch : n)
-                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, HandRowFrame, ::testing::ValuesIn(kFrameCases), [](const auto& info) {
+  std::string n = info.param.name;
+  for (char& ch : n)
+    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  return n;
+});
 
 }  // namespace
 

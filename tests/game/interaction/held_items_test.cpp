@@ -107,8 +107,8 @@ TEST(HeldItems, DroppingPutsACopyDownAndEmptiesTheHand) {
     const char* copy;
     bool plankPoint;
   };
-  for (const Row& r : {Row{"battery", "battery", "newbattery(Clone)", false},
-                       Row{"plankawalk", "planka", "newplanka(Clone)", true}}) {
+  for (const Row& r :
+       {Row{"battery", "battery", "newbattery(Clone)", false}, Row{"plankawalk", "planka", "newplanka(Clone)", true}}) {
     LookRig rig;
     take(rig, "Item", r.tag);
     ASSERT_TRUE(rig.pick->have(r.model)) << r.tag;

@@ -111,10 +111,8 @@ TEST(Joystick, DeadZoneAndNormalize) {
     vec2 expected;
   };
   const Case cases[] = {
-      {{0.2f, 0.2f}, false, {0.1f, 0.5f}, {0, 0.5f}},
-      {{0.2f, 0.2f}, true, {0.1f, 0.5f}, {0, 0.375f}},
-      {{0.2f, 0.2f}, true, {-0.6f, 1.0f}, {-0.5f, 1.0f}},
-      {{0.0f, 0.3f}, true, {0.25f, -0.25f}, {0.25f, 0}},
+      {{0.2f, 0.2f}, false, {0.1f, 0.5f}, {0, 0.5f}},     {{0.2f, 0.2f}, true, {0.1f, 0.5f}, {0, 0.375f}},
+      {{0.2f, 0.2f}, true, {-0.6f, 1.0f}, {-0.5f, 1.0f}}, {{0.0f, 0.3f}, true, {0.25f, -0.25f}, {0.25f, 0}},
       {{0.0f, 0.0f}, true, {0.4f, -0.7f}, {0.4f, -0.7f}},
   };
   for (const Case& c : cases) {

@@ -37,9 +37,7 @@ struct LookRig : PlayerRig {
 };
 
 // Degrees the look turns for `pixels` of drag at YawSpeed 150 and pad scale 0.02.
-float yawFor(float pixels, float sensitivity) {
-  return pixels * 0.02f * 150 * 5 * (1.0f / 60) * sensitivity / 150;
-}
+float yawFor(float pixels, float sensitivity) { return pixels * 0.02f * 150 * 5 * (1.0f / 60) * sensitivity / 150; }
 
 TEST(CameraFollowExample, DragsTurnTheBodyAndTiltTheHead) {
   struct Case {

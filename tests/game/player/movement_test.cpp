@@ -122,7 +122,8 @@ TEST(FPSControllerNEW, HeadBobSpeedGoesToTheClipOfTheDay) {
     for (const char* name : names) rig.headBob->setSpeed(name, 0.5f);
     hold(rig, {0, 0.9f});
     rig.frames(2);
-    for (const char* name : names) EXPECT_FLOAT_EQ(rig.headBob->speed(name), std::string(name) == c.clip ? 1.0f : 0.5f) << name;
+    for (const char* name : names)
+      EXPECT_FLOAT_EQ(rig.headBob->speed(name), std::string(name) == c.clip ? 1.0f : 0.5f) << name;
   }
 }
 
@@ -199,8 +200,8 @@ TEST(FPSControllerNEW, InTheAirOnlyAQuarterOfTheSteeringIsKept) {
 TEST(FPSControllerNEW, DropsKillOnlyAfterAFallZoneAndMoreThanHalfASecondInTheAir) {
   struct Case {
     const char* what;
-    float height;    // of the ledge top above the floor
-    bool armed;      // a fall zone was entered
+    float height;  // of the ledge top above the floor
+    bool armed;    // a fall zone was entered
     bool dies;
   };
   const Case cases[] = {

@@ -133,9 +133,9 @@ PlayerRig::PlayerRig(RigOptions options) {
 void PlayerRig::wireAsTheHouseDoes() {
   using testing_support::wire;
   wire(*footsteps, {{"headBob", "Player/CameraShakeAnim/Main Camera"}});
-  wire(*caught, {{"morga", "MorgaParent"},
-                 {"player", "Player"},
-                 {"footstepScriptHolder", "Player/CameraShakeAnim/Main Camera"}});
+  wire(
+      *caught,
+      {{"morga", "MorgaParent"}, {"player", "Player"}, {"footstepScriptHolder", "Player/CameraShakeAnim/Main Camera"}});
   wire(*joystick, {{"joystickRing", "Canvas/JoystickParent/JoystickRing"}});
   wire(*controller, {{"moveTouchPad", "Canvas/JoystickParent/Joystick"},
                      {"cameraPivot", "Player/CameraShakeAnim"},
@@ -154,9 +154,7 @@ void PlayerRig::wireAsTheHouseDoes() {
                {"senseHolder", "SensitivityHolder"}});
 }
 
-vec2 PlayerRig::stickCentre() const {
-  return {0.09f * 1280 + 0.065f * 1280, 0.09f * 720 + 0.065f * 1280};
-}
+vec2 PlayerRig::stickCentre() const { return {0.09f * 1280 + 0.065f * 1280, 0.09f * 720 + 0.065f * 1280}; }
 
 vec2 PlayerRig::stickPoint(vec2 value) const { return stickCentre() + value * (0.065f * 1280); }
 

@@ -86,21 +86,20 @@ TEST_P(RangeTable, SeenJustInsideTheRangeAndNotNewlySeenJustOutside) {
   EXPECT_EQ(s.errors(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EnemyEye, RangeTable,
-    ::testing::Values(
-        // crouching and hiding
-        RangeCell{true, true, game::kHard, 400}, RangeCell{true, true, game::kExtreme, 400},
-        RangeCell{true, true, game::kNormal, 300}, RangeCell{true, true, game::kEasy, 100},
-        RangeCell{true, true, game::kPractice, 100},
-        // one of the two
-        RangeCell{true, false, game::kHard, 600}, RangeCell{false, true, game::kExtreme, 600},
-        RangeCell{true, false, game::kNormal, 500}, RangeCell{false, true, game::kNormal, 500},
-        RangeCell{false, true, game::kEasy, 150}, RangeCell{true, false, game::kPractice, 150},
-        // neither
-        RangeCell{false, false, game::kHard, 800}, RangeCell{false, false, game::kExtreme, 800},
-        RangeCell{false, false, game::kNormal, 700}, RangeCell{false, false, game::kEasy, 200},
-        RangeCell{false, false, game::kPractice, 200}));
+INSTANTIATE_TEST_SUITE_P(EnemyEye, RangeTable,
+                         ::testing::Values(
+                             // crouching and hiding
+                             RangeCell{true, true, game::kHard, 400}, RangeCell{true, true, game::kExtreme, 400},
+                             RangeCell{true, true, game::kNormal, 300}, RangeCell{true, true, game::kEasy, 100},
+                             RangeCell{true, true, game::kPractice, 100},
+                             // one of the two
+                             RangeCell{true, false, game::kHard, 600}, RangeCell{false, true, game::kExtreme, 600},
+                             RangeCell{true, false, game::kNormal, 500}, RangeCell{false, true, game::kNormal, 500},
+                             RangeCell{false, true, game::kEasy, 150}, RangeCell{true, false, game::kPractice, 150},
+                             // neither
+                             RangeCell{false, false, game::kHard, 800}, RangeCell{false, false, game::kExtreme, 800},
+                             RangeCell{false, false, game::kNormal, 700}, RangeCell{false, false, game::kEasy, 200},
+                             RangeCell{false, false, game::kPractice, 200}));
 
 TEST(EnemyEye, TheLayerMaskIsInvertedAtCreationSoOnlyLayerTenIsIgnored) {
   Sight s;

@@ -92,11 +92,11 @@ TEST_P(MorgaKnockOut, SheFallsOnceAndHerTagTellsHow) {
   EXPECT_FALSE(rig.ai->morgaIsFollow);
   EXPECT_FLOAT_EQ(rig.agentSpeed(), 0);
 }
-INSTANTIATE_TEST_SUITE_P(
-    Hits, MorgaKnockOut,
-    ::testing::Values(KnockOutRow{"gun", &game::EnemyAIMorga::hitByGun, "morga", 0, true},
-                      KnockOutRow{"arrow", &game::EnemyAIMorga::hitByArrow, "Untagged", 3.1f, false},
-                      KnockOutRow{"car", &game::EnemyAIMorga::hitByCar, "Untagged", 0, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Hits, MorgaKnockOut,
+                         ::testing::Values(KnockOutRow{"gun", &game::EnemyAIMorga::hitByGun, "morga", 0, true},
+                                           KnockOutRow{"arrow", &game::EnemyAIMorga::hitByArrow, "Untagged", 3.1f,
+                                                       false},
+                                           KnockOutRow{"car", &game::EnemyAIMorga::hitByCar, "Untagged", 0, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

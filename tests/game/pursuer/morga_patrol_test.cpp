@@ -67,8 +67,7 @@ TEST_P(MorgaGiveUp, EightySecondsWithoutArrivingBringANewWaypoint) {
   EXPECT_EQ(rig.ai->morgaHearObject, !GetParam().givesUp);
   EXPECT_LT(rig.ai->safeTimer, 1.0f);
 }
-INSTANTIATE_TEST_SUITE_P(Targets, MorgaGiveUp,
-                         ::testing::Values(GiveUpRow{"Far", true}, GiveUpRow{"Player", false}),
+INSTANTIATE_TEST_SUITE_P(Targets, MorgaGiveUp, ::testing::Values(GiveUpRow{"Far", true}, GiveUpRow{"Player", false}),
                          [](const auto& info) { return std::string(info.param.target); });
 
 TEST(MorgaNoise, ANoiseCallsHerAtChaseSpeedAndArrivingStartsASearch) {

@@ -58,7 +58,7 @@ MorgaRig::MorgaRig(RigOptions options) {
   agent->angularSpeed = 240;
   Object* anim = tw.create("MorgaAnim", morga);
   clips = anim->addComponent<engine::Animation>();
-  clips->clips() = {clip("Walk", 1), clip("idle", 1), clip("Look", 3), clip("lookBed", 3),
+  clips->clips() = {clip("Walk", 1),   clip("idle", 1),      clip("Look", 3),    clip("lookBed", 3),
                     clip("Hit", 0.8f), clip("pepperHit", 1), clip("arrowHit", 1)};
   clips->clip = "idle";
   tw.create("MorgaBody", anim);
@@ -102,7 +102,7 @@ Object* MorgaRig::door(float x, const std::string& tag) {
   leaf->size = {0.2f, 3, 4};
   leaf->carving = true;
   d->addComponent<engine::Animation>()->clips() = {clip("InnerdoorOpen", 1), clip("InnerdoorLocked", 0.5f),
-                                                  clip("SmallDoorOpen", 1), clip("Garde1Open", 1)};
+                                                   clip("SmallDoorOpen", 1), clip("Garde1Open", 1)};
   d->getComponent<engine::Animation>()->playAutomatically = false;
   return d;
 }
@@ -120,6 +120,5 @@ Object* MorgaRig::point(const std::string& name, vec3 at) {
 }
 
 void MorgaRig::setTarget(const std::string& name) { ai->target = tw.scene().find(name); }
-
 
 }  // namespace morga_testing

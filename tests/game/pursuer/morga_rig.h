@@ -50,7 +50,6 @@ class MorgaRig {
   bool moving() const { return agent->velocity() != engine::vec3(0.0f); }
   const std::string& lastClip() const { return clips->lastPlayed(); }
 
-
   testing_support::TestWorld tw;
   engine::Object* morga = nullptr;
   game::EnemyAIMorga* ai = nullptr;

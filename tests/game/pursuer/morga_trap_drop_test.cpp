@@ -44,13 +44,12 @@ TEST_P(MorgaTrapDrop, DropsTheTrapOnlyIfNothingCameUp) {
     }
   }
 }
-INSTANTIATE_TEST_SUITE_P(
-    Searches, MorgaTrapDrop,
-    ::testing::Values(TrapRow{"NothingCameUp", nullptr, 0, "BearTrap(Clone)"},
-                      TrapRow{"Nightmare", nullptr, 1, "BearTrapOrganic(Clone)"},
-                      TrapRow{"AChase", &game::EnemyAIMorga::morgaIsFollow, 0, nullptr},
-                      TrapRow{"TheSauna", &game::EnemyAIMorga::morgaInBastu, 0, nullptr},
-                      TrapRow{"AKnockOut", &game::EnemyAIMorga::hitByCar, 0, nullptr}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Searches, MorgaTrapDrop,
+                         ::testing::Values(TrapRow{"NothingCameUp", nullptr, 0, "BearTrap(Clone)"},
+                                           TrapRow{"Nightmare", nullptr, 1, "BearTrapOrganic(Clone)"},
+                                           TrapRow{"AChase", &game::EnemyAIMorga::morgaIsFollow, 0, nullptr},
+                                           TrapRow{"TheSauna", &game::EnemyAIMorga::morgaInBastu, 0, nullptr},
+                                           TrapRow{"AKnockOut", &game::EnemyAIMorga::hitByCar, 0, nullptr}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -78,8 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CaseRow{"current there", true, false, OnlyOld::Remove, Placed::Replaced, 1, 1},
                       CaseRow{"current and old there", true, true, OnlyOld::Remove, Placed::Replaced, 1, 2},
                       CaseRow{"only old, remove", false, true, OnlyOld::Remove, Placed::OldRemoved, 0, 0},
-                      CaseRow{"only old, remove and create", false, true, OnlyOld::RemoveAndCreate,
-                              Placed::OldRemoved, 1, 0},
+                      CaseRow{"only old, remove and create", false, true, OnlyOld::RemoveAndCreate, Placed::OldRemoved,
+                              1, 0},
                       CaseRow{"none", false, false, OnlyOld::Remove, Placed::Fresh, 1, 0}),
     [](const auto& info) {
       std::string n = info.param.what;

@@ -75,7 +75,8 @@ struct Fall : SensesRig {
   }
   int impacts() {
     auto clips = clipsStarted();
-    return static_cast<int>(std::count_if(clips.begin(), clips.end(), [](auto& c) { return c.rfind("creak_", 0) == 0; }));
+    return static_cast<int>(
+        std::count_if(clips.begin(), clips.end(), [](auto& c) { return c.rfind("creak_", 0) == 0; }));
   }
   void runUntil(double sinceNoise) { tw.run(noiseAt + sinceNoise - tw.time().time); }
   bool chairGone() { return tw.scene().find(kPiece) == nullptr && tw.scene().find("ChairSR1(Clone)") == nullptr; }
@@ -214,7 +215,8 @@ TEST_P(Member, WithOnlyAnOldMarkerLeftItMarksTheNoiseOnlyWhenItsRowSaysSo) {
   EXPECT_EQ(f.count(game::noise::kOldMarkerName), 0);
   const bool marks = m.onlyOld == game::noise::OnlyOld::RemoveAndCreate;
   EXPECT_EQ(f.count(game::noise::kMarkerName), marks ? 1 : 0);
-  const bool sounds = m.sound == game::NoiseSound::BeforeMarker || (m.sound == game::NoiseSound::WithNewMarker && marks);
+  const bool sounds =
+      m.sound == game::NoiseSound::BeforeMarker || (m.sound == game::NoiseSound::WithNewMarker && marks);
   EXPECT_EQ(f.impacts(), sounds ? 1 : 0);
 }
 
@@ -236,7 +238,8 @@ TEST_P(Member, ThePlayerAndTheResetFloor) {
   EXPECT_EQ(physics.collisionIgnored(*f.chairCollider, *playerCollider), m.ignorePlayerAlways);
   f.source->haveMakedSound = true;
   f.source->onTriggerEnter(*playerCollider);
-  EXPECT_EQ(physics.collisionIgnored(*f.chairCollider, *playerCollider), m.ignorePlayerAlways || m.ignorePlayerAfterSound);
+  EXPECT_EQ(physics.collisionIgnored(*f.chairCollider, *playerCollider),
+            m.ignorePlayerAlways || m.ignorePlayerAfterSound);
   EXPECT_FALSE(f.morga->morgaHearObject) << "the player is not the floor";
 
   f.source->onTriggerEnter(*edgeCollider);
@@ -287,16 +290,25 @@ TEST(NoiseSources, EveryMemberHasItsRow) {
   constexpr auto C = game::noise::OnlyOld::RemoveAndCreate;
   constexpr float no = -1;
   const Expected rows[] = {
-      {"objectFallFloor", false, true, true, BeforeMarker, false, C, true, false, false, 5, no, no, false, false, false},
-      {"ObjectFallFloorDestroys", false, true, false, BeforeMarker, false, C, true, false, false, 3, 10, no, false, false, false},
-      {"ObjectFallFloorMultiple", false, false, false, WithNewMarker, false, C, true, false, false, 5, no, no, false, false, false},
-      {"objectsFallFloorTavla", false, false, true, BeforeMarker, true, R, false, false, false, 6, no, no, false, false, false},
-      {"ljusstakeFallFloar", false, false, true, BeforeMarker, false, C, true, false, false, 3, no, no, false, false, false},
-      {"HandObjectFalls", false, false, true, BeforeMarker, false, R, false, false, false, no, no, no, true, false, true},
+      {"objectFallFloor", false, true, true, BeforeMarker, false, C, true, false, false, 5, no, no, false, false,
+       false},
+      {"ObjectFallFloorDestroys", false, true, false, BeforeMarker, false, C, true, false, false, 3, 10, no, false,
+       false, false},
+      {"ObjectFallFloorMultiple", false, false, false, WithNewMarker, false, C, true, false, false, 5, no, no, false,
+       false, false},
+      {"objectsFallFloorTavla", false, false, true, BeforeMarker, true, R, false, false, false, 6, no, no, false, false,
+       false},
+      {"ljusstakeFallFloar", false, false, true, BeforeMarker, false, C, true, false, false, 3, no, no, false, false,
+       false},
+      {"HandObjectFalls", false, false, true, BeforeMarker, false, R, false, false, false, no, no, no, true, false,
+       true},
       {"noiceObjectFalls", true, false, false, None, false, R, false, true, false, no, no, 5, false, false, false},
-      {"PlanksMakesSound", false, false, true, WithNewMarker, false, R, false, false, true, no, no, no, false, true, false},
-      {"KartongMakeSound", false, false, true, BeforeMarker, false, R, false, false, true, no, no, no, false, true, false},
-      {"objectSoundAndDestroys", false, false, true, BeforeMarker, false, R, false, false, true, no, 10, no, false, true, false},
+      {"PlanksMakesSound", false, false, true, WithNewMarker, false, R, false, false, true, no, no, no, false, true,
+       false},
+      {"KartongMakeSound", false, false, true, BeforeMarker, false, R, false, false, true, no, no, no, false, true,
+       false},
+      {"objectSoundAndDestroys", false, false, true, BeforeMarker, false, R, false, false, true, no, 10, no, false,
+       true, false},
       {"arrowFalls", false, false, false, WithNewMarker, false, R, false, false, false, no, no, no, false, false, true},
   };
   ASSERT_EQ(game::noiseSourceMembers().size(), std::size(rows));

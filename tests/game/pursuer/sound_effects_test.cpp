@@ -54,9 +54,9 @@ const std::vector<Row>& table() {
 }
 
 // Distinct clips that the content has, one per clip field.
-const char* const kClips[] = {"ambience_inside", "beartrap_drop", "beartrap_snap", "boards_break", "bolt_slide",
-                              "button_click",    "cable_cut",     "camera_beep",   "car_crash",    "car_drive",
-                              "car_idle",        "car_off",       "car_start",     "click",        "climb_out_of_bed",
+const char* const kClips[] = {"ambience_inside", "beartrap_drop", "beartrap_snap", "boards_break",  "bolt_slide",
+                              "button_click",    "cable_cut",     "camera_beep",   "car_crash",     "car_drive",
+                              "car_idle",        "car_off",       "car_start",     "click",         "climb_out_of_bed",
                               "clock_ring",      "creak_1",       "creak_2",       "crossbow_load", "crossbow_shot",
                               "crouch",          "door_close",    "door_creak",    "door_locked"};
 

@@ -121,7 +121,8 @@ TEST(Capture, TwoRequestsAtOnceStartNothingUntilOneIsCleared) {
 
 // The spider and the exploding trap: he is frozen, she is told not to strike, the day ends.
 TEST(Capture, SpiderAndExplosionFreezeHimAndKeepHerFromStriking) {
-  for (bool game::playerCaught::*request : {&game::playerCaught::spiderBitePlayer, &game::playerCaught::explodingPlayer}) {
+  for (bool game::playerCaught::*request :
+       {&game::playerCaught::spiderBitePlayer, &game::playerCaught::explodingPlayer}) {
     CaptureWorld w;
     auto& rig = w.rig;
     rig.caught->*request = true;

@@ -159,16 +159,37 @@ void DayRig::buildScreen() {
   Object* joystick = make("JoystickParent", nullptr, false);
   makeImage("Joystick", joystick, 1);
   makeImage("JoystickRing", joystick, 1);
-  for (const char* off : {"CrouchButtonParent", "OptionButton", "AllBedButtons", "MittPrick", "Swipe",
-                          "BrunnsvevButton", "BedButton1", "BedButton2", "BedButton3", "CoffinButton1",
-                          "CoffinButton2", "InsideCarButton", "TrapButton", "TrapBar", "SprayButton",
-                          "RemoteButton", "HaveToLeaveText", "BloodScreen", "BloodOnBed", "BloodHanging", "Rats",
-                          "MorgaMessage", "GameOverText", "KnarrandeGolvExtreme", "Tavla", "TavelBitPlace1",
-                          "TavelBitPlace2", "TavelBitPlace3"})
+  for (const char* off : {"CrouchButtonParent",
+                          "OptionButton",
+                          "AllBedButtons",
+                          "MittPrick",
+                          "Swipe",
+                          "BrunnsvevButton",
+                          "BedButton1",
+                          "BedButton2",
+                          "BedButton3",
+                          "CoffinButton1",
+                          "CoffinButton2",
+                          "InsideCarButton",
+                          "TrapButton",
+                          "TrapBar",
+                          "SprayButton",
+                          "RemoteButton",
+                          "HaveToLeaveText",
+                          "BloodScreen",
+                          "BloodOnBed",
+                          "BloodHanging",
+                          "Rats",
+                          "MorgaMessage",
+                          "GameOverText",
+                          "KnarrandeGolvExtreme",
+                          "Tavla",
+                          "TavelBitPlace1",
+                          "TavelBitPlace2",
+                          "TavelBitPlace3"})
     make(off, nullptr, false);
   for (const char* on : {"DropButtonHolder", "ShootButtonHolder", "RemoteAndSprayButtonParent", "KnarrandeGolv",
-                         "Spider", "CameraSeeTrigger", "PrisonDoorTrigger",
-                         "PrisonGallerColliders"})
+                         "Spider", "CameraSeeTrigger", "PrisonDoorTrigger", "PrisonGallerColliders"})
     make(on);
   // The day end and the capture write the look loop's latches by name; switched off, it only keeps them.
   pickUp = make("PickUpHolder")->addComponent<game::PickUp>();

@@ -68,10 +68,10 @@ class DayRig {
   game::CameraFollowExample* look = nullptr;
   game::EnemyAIMorga* morga = nullptr;
   game::EnemyEye* eye = nullptr;
-  game::PickUp* pickUp = nullptr;  // on PickUpHolder, switched off
+  game::PickUp* pickUp = nullptr;          // on PickUpHolder, switched off
   game::openDoors* doorControl = nullptr;  // on DoorHolder, switched off
   engine::MeshRenderer* eyeColor = nullptr;
-  game::backgroundSound* ambience = nullptr;  // SoundHolder2
+  game::backgroundSound* ambience = nullptr;       // SoundHolder2
   std::array<game::backgroundSound*, 3> sounds{};  // Sound1..Sound3
 
  private:

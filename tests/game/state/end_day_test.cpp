@@ -27,7 +27,9 @@ class SpiderProbe final : public engine::Component {
   COMPONENT_TYPE(SpiderProbe)
  public:
   int resets = 0;
-  void fields(engine::Fields& f) override { f.method("morgaCaughtPlayerReset", [this] { ++resets; }); }
+  void fields(engine::Fields& f) override {
+    f.method("morgaCaughtPlayerReset", [this] { ++resets; });
+  }
 };
 
 struct EndDayFixture : ::testing::Test {
@@ -97,7 +99,8 @@ TEST_F(EndDayFixture, FadesToBlackThenPutsEverythingBackAndStartsTheNextDay) {
   for (const char* off : {"JoystickParent", "CrouchButtonParent", "OptionButton", "BedButton2", "CoffinButton1",
                           "InsideCarButton", "SprayButton", "RemoteButton", "MittPrick", "MorgaEyeLock"})
     EXPECT_FALSE(rig[off]->activeSelf()) << off;
-  for (const char* on : {"DropButtonHolder", "ShootButtonHolder", "RemoteAndSprayButtonParent", "TrapButton", "TrapBar"})
+  for (const char* on :
+       {"DropButtonHolder", "ShootButtonHolder", "RemoteAndSprayButtonParent", "TrapButton", "TrapBar"})
     EXPECT_TRUE(rig[on]->activeSelf()) << on;
   EXPECT_FALSE(m.enabled());
   EXPECT_FALSE(m.playerGetCaught || m.attackingPlayer || m.huntPlayer || m.playerFallDeath || m.dontHitPlayer);
@@ -194,15 +197,21 @@ TEST_F(EndDayFixture, DoorsAndDrawersPlayTheirClosingClips) {
   endDay();
   tw.run(7.1);
   // By the scene's field names: the rig wires each field to an object of that name.
-  const std::pair<const char*, const char*> expected[] = {
-      {"door1", "InnerdoorClose"},         {"door4", "InnerdoorClose"},
-      {"door5", "SmallDoorClose"},         {"door7", "Garde1Close"},
-      {"door10", "SmallDoorClose"},        {"loda1", "Loda1Close"},
-      {"loda3", "Loda2Close"},             {"loda12", "Loda1Close"},
-      {"kylDoor", "KylClose"},             {"kitchenDoor1", "KitchenDoor1Close"},
-      {"kitchenDoor5", "KitchenDoor2Close"}, {"vitrinDoor1", "VitrindoorVRLClose"},
-      {"vitrinDoor2", "VitrindoorVRRClose"}, {"vitrinDoor3", "VitrindoorHallLClose"},
-      {"vitrinDoor4", "VitrindoorHallClose"}};
+  const std::pair<const char*, const char*> expected[] = {{"door1", "InnerdoorClose"},
+                                                          {"door4", "InnerdoorClose"},
+                                                          {"door5", "SmallDoorClose"},
+                                                          {"door7", "Garde1Close"},
+                                                          {"door10", "SmallDoorClose"},
+                                                          {"loda1", "Loda1Close"},
+                                                          {"loda3", "Loda2Close"},
+                                                          {"loda12", "Loda1Close"},
+                                                          {"kylDoor", "KylClose"},
+                                                          {"kitchenDoor1", "KitchenDoor1Close"},
+                                                          {"kitchenDoor5", "KitchenDoor2Close"},
+                                                          {"vitrinDoor1", "VitrindoorVRLClose"},
+                                                          {"vitrinDoor2", "VitrindoorVRRClose"},
+                                                          {"vitrinDoor3", "VitrindoorHallLClose"},
+                                                          {"vitrinDoor4", "VitrindoorHallClose"}};
   for (auto [door, clip] : expected) EXPECT_EQ(rig.clips(door)->lastPlayed(), clip) << door;
 }
 

@@ -66,8 +66,9 @@ TEST(FadeRoutines, EachNameFadesItsImage) {
     const char* image;
   };
   const Member members[] = {
-      {&startNewDay::FadeText1, "Day1"}, {&startNewDay::FadeText2, "Day2"},     {&startNewDay::FadeText3, "Day3"},
-      {&startNewDay::FadeText4, "Day4"}, {&startNewDay::FadeText5, "Day5"},     {&startNewDay::FadeText5LD, "Day5LastDay"},
+      {&startNewDay::FadeText1, "Day1"}, {&startNewDay::FadeText2, "Day2"},
+      {&startNewDay::FadeText3, "Day3"}, {&startNewDay::FadeText4, "Day4"},
+      {&startNewDay::FadeText5, "Day5"}, {&startNewDay::FadeText5LD, "Day5LastDay"},
       {&startNewDay::FadeText6, "Day6"}, {&startNewDay::FadeJoy, "Joystick"},
   };
   const char* images[] = {"Day1", "Day2", "Day3", "Day4", "Day5", "Day6", "Day5LastDay", "Joystick"};

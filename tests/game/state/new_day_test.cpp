@@ -24,8 +24,9 @@ using testing_support::TestWorld;
 
 using day_test::settings;
 
-
-void placeAllPieces(game::startNewDay& days) { days.tavelbit1 = days.tavelbit2 = days.tavelbit3 = days.tavelbit4 = true; }
+void placeAllPieces(game::startNewDay& days) {
+  days.tavelbit1 = days.tavelbit2 = days.tavelbit3 = days.tavelbit4 = true;
+}
 
 // The first morning played out, then a day end that leads into day `day`.
 void endDayInto(day_test::DayRig& rig, int day) {
@@ -51,7 +52,8 @@ TEST_P(NewDay, TitleDoorsWakeUpAndHandOver) {
   day_test::DayRig rig(tw);
   endDayInto(rig, c.day);
   const std::string title = c.title;
-  EXPECT_EQ(day_test::timesStarted(tw, "title_sting"), 2) << "the first morning's and this one's, started with the day end's resets";
+  EXPECT_EQ(day_test::timesStarted(tw, "title_sting"), 2)
+      << "the first morning's and this one's, started with the day end's resets";
 
   // Days 2, 3, 4 and 6 fade in at speed 3: about 0.33 s.
   EXPECT_EQ(rig.days->daysCounter, c.day);
@@ -180,13 +182,11 @@ TEST_P(DayFive, LastDayTitleUnlessThePictureCanEarnAnother) {
   EXPECT_EQ(rig.clips("PlayerInBed")->lastPlayed(), "PlayerInBed");
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, DayFive,
-                         ::testing::Values(LastDayCase{game::kNormal, true, "Day5"},
-                                           LastDayCase{game::kNormal, false, "Day5LastDay"},
-                                           LastDayCase{game::kEasy, true, "Day5"},
-                                           LastDayCase{game::kPractice, true, "Day5"},
-                                           LastDayCase{game::kHard, true, "Day5LastDay"},
-                                           LastDayCase{game::kExtreme, true, "Day5LastDay"}));
+INSTANTIATE_TEST_SUITE_P(
+    Levels, DayFive,
+    ::testing::Values(LastDayCase{game::kNormal, true, "Day5"}, LastDayCase{game::kNormal, false, "Day5LastDay"},
+                      LastDayCase{game::kEasy, true, "Day5"}, LastDayCase{game::kPractice, true, "Day5"},
+                      LastDayCase{game::kHard, true, "Day5LastDay"}, LastDayCase{game::kExtreme, true, "Day5LastDay"}));
 
 TEST(NewDay, SixthDayOnlyWithThePicture) {
   {
@@ -352,7 +352,8 @@ TEST(TeddyReset, ALooseTeddyGoesBackToItsPlace) {
     ASSERT_NE(fresh, nullptr);
     EXPECT_NE(fresh, dropped);
     const engine::vec3 at = fresh->transform().position(), pos = rig["TeddyPos"]->transform().position();
-    EXPECT_NEAR(glm::distance(engine::vec2(at.x, at.z), engine::vec2(pos.x, pos.z)), 0, 1e-3f) << "it may start to fall";
+    EXPECT_NEAR(glm::distance(engine::vec2(at.x, at.z), engine::vec2(pos.x, pos.z)), 0, 1e-3f)
+        << "it may start to fall";
     tw.run(0.5);
     EXPECT_EQ(tw.scene().find("Teddy(Clone)"), nullptr);
     EXPECT_EQ(tw.scene().find("Teddy"), fresh);

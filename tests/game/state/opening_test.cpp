@@ -21,14 +21,14 @@ using testing_support::TestWorld;
 
 using day_test::settings;
 
-
 std::vector<int> layoutsOn(const day_test::DayRig& rig) {
   std::vector<int> on;
   for (std::size_t layout = 0; layout < 5; ++layout) {
     int active = 0;
     for (int item = 0; item < game::startNewDay::kLayoutSizes[layout]; ++item)
       active += rig.days->layouts[layout][static_cast<std::size_t>(item)]->activeSelf();
-    if (active == game::startNewDay::kLayoutSizes[layout]) on.push_back(int(layout) + 1);
+    if (active == game::startNewDay::kLayoutSizes[layout])
+      on.push_back(int(layout) + 1);
     else
       EXPECT_EQ(active, 0) << "layout " << layout + 1 << " half switched on";
   }
@@ -37,7 +37,7 @@ std::vector<int> layoutsOn(const day_test::DayRig& rig) {
 
 struct LayoutCase {
   int stored;
-  int expectOn;     // 0: none
+  int expectOn;  // 0: none
   int expectStored;
 };
 

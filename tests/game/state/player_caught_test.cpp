@@ -31,8 +31,8 @@ struct Fall : ::testing::Test {
 TEST_F(Fall, FreezesThePlayerAndEndsTheDay) {
   rig.caught->spiderBitePlayer = true;  // a stale request is cleared with the others
   rig.caught->startFallingDead();
-  for (const char* off : {"JoystickParent", "Swipe", "CrouchButtonParent", "OptionButton", "TrapButton", "TrapBar",
-                          "BedButton1"})
+  for (const char* off :
+       {"JoystickParent", "Swipe", "CrouchButtonParent", "OptionButton", "TrapButton", "TrapBar", "BedButton1"})
     EXPECT_FALSE(rig[off]->activeSelf()) << off;
   EXPECT_EQ(rig.image("RemoveBar")->fillAmount(), 0);
   EXPECT_EQ(rig.movement->forwardSpeed, 0);

@@ -90,8 +90,7 @@ TEST_P(LimpBody, TheBodyLiesFadesAndSheComesBackAfterTheCountdown) {
   const engine::vec3 at = rig["MorgaParent"]->transform().position();
   bool atAPose = false;
   for (int pose = 1; pose <= 4; ++pose)
-    atAPose = atAPose ||
-              glm::distance(at, rig["MorgaStartPos" + std::to_string(pose)]->transform().position()) < 1e-3f;
+    atAPose = atAPose || glm::distance(at, rig["MorgaStartPos" + std::to_string(pose)]->transform().position()) < 1e-3f;
   EXPECT_TRUE(atAPose) << at.x << " " << at.z;
 }
 INSTANTIATE_TEST_SUITE_P(Difficulties, LimpBody,
