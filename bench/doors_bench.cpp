@@ -20,11 +20,7 @@ void BM_OpenDoorsFrame(benchmark::State& state) {
   engine::log::setMinimumLevel(engine::log::Level::Warning);
   House house;
   engine::Object& player = house.at("Player");
-  engine::Object& controls = house.at("Canvas/Controls/JoystickParent");
-  // The opening hands over control about 22 s in.
-  for (int i = 0; i < 60 * 40 && !(player.activeInHierarchy() && controls.activeInHierarchy()); ++i)
-    house.world->frame(kFrame);
-  house.world->runFrames(2, kFrame);
+  house.playUntilControl();  // the opening hands over control about 22 s in
   // In the hall, facing the kitchen door.
   player.transform().setPositionAndRotation({18.3f, 1.43f, 5.0f}, engine::quatFromEuler({0, 90, 0}));
   house.world->runFrames(20, kFrame);

@@ -43,11 +43,7 @@ void BM_HouseFrame(benchmark::State& state) {
   engine::log::setMinimumLevel(engine::log::Level::Warning);
   House house;
   engine::Object& player = house.at("Player");
-  engine::Object& controls = house.at("Canvas/Controls/JoystickParent");
-  // The opening hands over control about 22 s in.
-  for (int i = 0; i < 60 * 40 && !(player.activeInHierarchy() && controls.activeInHierarchy()); ++i)
-    house.world->frame(kFrame);
-  house.world->runFrames(2, kFrame);  // the stick lays itself out on its first update
+  house.playUntilControl();  // the opening hands over control about 22 s in
   auto* joystick = house.at("Canvas/Controls/JoystickParent/Joystick").getComponent<game::Joystick>();
   if (!player.activeInHierarchy() || !joystick || joystick->defaultRect.width <= 0) {
     state.SkipWithError("the player never got control");

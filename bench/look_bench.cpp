@@ -46,11 +46,7 @@ void BM_LookPass(benchmark::State& state) {
   state.SetLabel(view.name);
   House house;
   engine::Object& player = house.at("Player");
-  engine::Object& controls = house.at("Canvas/Controls/JoystickParent");
-  // The opening hands over control about 22 s in.
-  for (int i = 0; i < 60 * 40 && !(player.activeInHierarchy() && controls.activeInHierarchy()); ++i)
-    house.world->frame(kFrame);
-  house.world->runFrames(2, kFrame);  // the controller puts the player at his spawn on its first step
+  house.playUntilControl();  // the opening hands over control about 22 s in
   auto* pick = house.at("HandHolder").getComponent<game::PickUp>();
   auto* look = house.at("Player/CameraShakeAnim/Main Camera").getComponent<game::CameraFollowExample>();
   if (!player.activeInHierarchy() || !pick || !look) {

@@ -26,4 +26,14 @@ engine::Object& GameWorld::at(const char* path) const {
   return *o;
 }
 
+bool House::playUntilControl() {
+  constexpr float kFrame = 1.0f / 60.0f;
+  engine::Object& player = at("Player");
+  engine::Object& controls = at("Canvas/Controls/JoystickParent");
+  for (int i = 0; i < 60 * 40 && !(player.activeInHierarchy() && controls.activeInHierarchy()); ++i)
+    world->frame(kFrame);
+  world->runFrames(2, kFrame);
+  return player.activeInHierarchy() && controls.activeInHierarchy();
+}
+
 }  // namespace bench_support

@@ -23,6 +23,10 @@ struct GameWorld {
 // The house, loaded.
 struct House : GameWorld {
   House() { load("Scene"); }
+  // Plays the first morning until the player and his controls are switched on (about 22 s),
+  // then two frames more, in which the stick lays itself out and the controller puts him at his
+  // spawn. False when that never came.
+  bool playUntilControl();
 };
 
 }  // namespace bench_support
