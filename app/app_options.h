@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/log.h"
+
 namespace app {
 
 struct AppOptions {
@@ -25,6 +27,7 @@ struct AppOptions {
   bool fullscreen = false;
   bool debugOverlay = false;  // windowed: her situation line over the game
   bool checkContent = false;  // load every scene and prefab, report every error
+  bool verbose = false;       // headless and windowed runs: info lines too (the host states)
   std::string mapFile;        // PNG: top-down plan of the house, floor by floor
 };
 
@@ -32,6 +35,11 @@ struct AppOptions {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitInternal = 1;
 inline constexpr int kExitBadInput = 2;
+
+// The log level of a run: warnings and errors, or with --verbose info lines too.
+inline void applyLogLevel(const AppOptions& options) {
+  engine::log::setMinimumLevel(options.verbose ? engine::log::Level::Info : engine::log::Level::Warning);
+}
 
 int runHeadless(const AppOptions& options);
 int runContentCheck(const AppOptions& options);

@@ -97,7 +97,7 @@ int runWindowLoop(engine::gl::GlWindow& window, const AppOptions& o) {
 }  // namespace
 
 int runDesktop(const AppOptions& o) {
-  engine::log::setMinimumLevel(engine::log::Level::Warning);
+  applyLogLevel(o);
   return exitCodeOf([&] {
     // A screenshot that could not be saved would waste the run: say so before the window opens.
     if (!o.screenshot.empty()) checkOutputFile("--screenshot", o.screenshot);

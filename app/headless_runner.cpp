@@ -17,7 +17,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 }
 
 int runHeadless(const AppOptions& options) {
-  engine::log::setMinimumLevel(engine::log::Level::Warning);
+  applyLogLevel(options);
   return exitCodeOf([&] {
     Session::Mode mode;
     mode.headless = true;

@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
   cli.add_option("--height", o.height, "Window height")->check(CLI::Range(240, 4320));
   cli.add_flag("--fullscreen", o.fullscreen, "Start fullscreen (F11 toggles)");
   cli.add_flag("--debug-overlay", o.debugOverlay, "Windowed: show the pursuer's situation in the top left corner");
+  cli.add_flag("--verbose", o.verbose, "Log info lines too, such as the states reported to the host");
   cli.add_flag("--check-content", o.checkContent, "Load every scene and prefab and report every error (exit 2 on any)");
   cli.add_option("--map", o.mapFile, "Render a top-down plan of the house to this PNG and quit");
   try {

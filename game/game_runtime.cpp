@@ -3,6 +3,7 @@
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
 #include "game/doors/register_doors.h"
+#include "game/host/host_bridge.h"
 #include "game/interaction/register_interaction.h"
 #include "game/player/register_player.h"
 #include "game/pursuer/register_pursuer.h"
@@ -19,6 +20,9 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registerDoorComponents(registry);
 }
 
-void installGame(engine::World&) { registerGameComponents(engine::componentRegistry()); }
+void installGame(engine::World& world) {
+  registerGameComponents(engine::componentRegistry());
+  installHostBridge(world);
+}
 
 }  // namespace game

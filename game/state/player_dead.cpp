@@ -4,6 +4,8 @@
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/ui/image.h"
+#include "game/host/host_bridge.h"
+#include "game/state/fetch_ads.h"
 
 namespace game {
 
@@ -41,18 +43,21 @@ engine::Sequence playerDead::cutscene(int which) {
 
 engine::Sequence playerDead::tail() {
   gameOverText->setActive(true);
+  changeHostState(*this, host_state::kRunEnded);
   co_await engine::wait(4);
   gameOverTexture->crossFadeAlpha(0, 2.2f, true);
   co_await engine::wait(3);
   toMainMenu();
 }
 
-// The menu scene's own return (FetchAds) takes over when the game controller carries it;
-// without it the game goes back to the menu here, at normal speed.
+// The game controller's return to the menu takes over from here.
 void playerDead::toMainMenu() {
-  if (gameController && gameController->sendMessage("toMainMenu")) return;
-  time().timeScale = 1;
-  world().loadScene("Menu");
+  FetchAds* fetchAds = gameController ? gameController->getComponent<FetchAds>() : nullptr;
+  if (!fetchAds) {
+    world().reportError(this, "toMainMenu", "the game controller has no FetchAds");
+    return;
+  }
+  fetchAds->toMainMenu();
 }
 
 void playerDead::fields(engine::Fields& f) {

@@ -1,8 +1,8 @@
 #pragma once
 // The game-over cutscenes the day cycle starts when no day is left. Each ends with the
-// game-over image and the return to the menu. For now each cutscene is its shared frame only:
-// the screen goes black, the game-over image shows and fades, and the menu loads; the staged
-// scenes in between (the cellar, the guillotine, the car) are not built yet.
+// game-over image, the report of the run's end to the host and the return to the menu. For now each cutscene is its
+// shared frame only: the screen goes black, the game-over image shows and fades, and the menu loads; the staged scenes
+// in between (the cellar, the guillotine, the car) are not built yet.
 #include <string>
 
 #include "engine/core/component.h"

@@ -3,6 +3,7 @@
 #include "engine/core/registry.h"
 #include "game/state/background_sound.h"
 #include "game/state/end_day.h"
+#include "game/state/fetch_ads.h"
 #include "game/state/morga_gone_text.h"
 #include "game/state/morga_restart.h"
 #include "game/state/player_caught.h"
@@ -24,6 +25,7 @@ void registerStateComponents(engine::ComponentRegistry& registry) {
   registry.add<MorgaGoneText>();
   registry.add<playerCaught>();
   registry.add<playerDead>();
+  registry.add<FetchAds>();
   registry.add<RagdollFade>();
   registry.add<RagdollShotFade>();
 }

@@ -135,6 +135,9 @@ INSTANTIATE_TEST_SUITE_P(
             "",
             false,
             true},
+        // The log: info lines with --verbose only.
+        Row{"VerboseShowsInfoLines", headlessWith({"--verbose"}), 0, "info: navigation mesh for 'Menu'"},
+        Row{"InfoLinesOnlyWhenVerbose", headlessWith({}), 0, "summary: scene=Menu", "info:"},
         // Input scripts: a folder, files that are not scripts, lines that must not be echoed whole.
         Row{"ScriptRuns", headlessWith({"--script", "{dir}/good.txt"}), 0, "summary: scene=Menu"},
         Row{"ScriptIsAFolder", headlessWith({"--script", "{dir}"}), 2, "{dir}: is a folder, not an input script"},

@@ -3,7 +3,7 @@
     wire(scenes) -> scenes   adds the components in place (called once from generate.py)
 
 The game controller carries the day controller (startNewDay), the day end (endDay), the door
-reset (resetDay), the pursuer's return (morgaRestart), the game-over cutscenes (playerDead) and
+reset (resetDay), the pursuer's return (morgaRestart), the game-over cutscenes (playerDead), the return to the menu (FetchAds) and
 the furniture tidy-up (furnitureControlls). The player carries his side of a capture (her own
 components are in wiring_pursuer.py); the sound holders carry the ambience faders, the title
 sound, the music flags and the player's sound table.
@@ -208,6 +208,7 @@ def wire_house(scene):
     add(controller, "endDay", **end_day())
     add(controller, "morgaRestart", **morga_restart())
     add(controller, "playerDead", **player_dead())
+    add(controller, "FetchAds", blackScreen=BLACK, optionMenu="Canvas/OptionMenuIG", morga=MORGA)
     add(controller, "furnitureControlls", **furniture())
 
     add(find(objects, PLAYER), "playerCaught", **player_caught())

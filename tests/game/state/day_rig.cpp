@@ -25,6 +25,7 @@
 #include "game/pursuer/sound_effects.h"
 #include "game/state/background_sound.h"
 #include "game/state/end_day.h"
+#include "game/state/fetch_ads.h"
 #include "game/state/morga_gone_text.h"
 #include "game/state/morga_restart.h"
 #include "game/state/player_caught.h"
@@ -241,6 +242,7 @@ void DayRig::buildController() {
   end = controller->addComponent<game::endDay>();
   restart = controller->addComponent<game::morgaRestart>();
   dead = controller->addComponent<game::playerDead>();
+  auto* fetchAds = controller->addComponent<game::FetchAds>();
   furniture = controller->addComponent<game::furnitureControlls>();
 
   days->fadeTextSpeed = kFirstTitleSpeed;
@@ -387,6 +389,8 @@ void DayRig::buildController() {
                {"gameOverTexture", "GameOverTexture"},
                {"playerInBed", "PlayerInBed"},
                {"gameController", "GameController"}});
+  make("OptionMenuIG");
+  wire(*fetchAds, {{"blackScreen", "BlackScreen"}, {"optionMenu", "OptionMenuIG"}, {"morga", "MorgaParent"}});
 
   wire(*caught, {{"morga", "MorgaParent"},
                  {"player", "Player"},
