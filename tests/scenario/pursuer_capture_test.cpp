@@ -113,9 +113,10 @@ bool handedOver(PursuerHouse& house) {
 }
 
 // Five captures on Normal: the fifth day end finds no day left and plays the game-over cutscene
-// the store's turn names, which ends in the menu after the host hears 3 then 1.
-TEST(CaughtFiveTimes, OnNormalTheRunIsLostAndEndsInTheMenu) {
-  PursuerHouse house(game::kNormal);
+// whose turn the store holds; it ends in the menu after the host hears 3 then 1. The turn passes
+// on, so three runs in a row in one store see the car, the guillotine and the standard one.
+void loseTheRun(PursuerHouse& house, const std::string& cutscene) {
+  ASSERT_TRUE(handedOver(house));
   for (int capture = 1; capture <= 5; ++capture) {
     SCOPED_TRACE("capture " + std::to_string(capture));
     ASSERT_EQ(house.days->daysCounter, capture);
@@ -128,15 +129,29 @@ TEST(CaughtFiveTimes, OnNormalTheRunIsLostAndEndsInTheMenu) {
     }
   }
   const game::HostBridge& bridge = *house.tw().world().system<game::HostBridge>();
+  const std::vector<int> before = bridge.states();
   ASSERT_TRUE(house.runUntilTrue(15, [&] { return !house.dead->lastCutscene.empty(); })) << "no game over";
-  EXPECT_EQ(house.dead->lastCutscene, "startEndScene3") << "a fresh store's turn is the car";
-  EXPECT_EQ(house.settings().diffGOsceneData(), 1) << "the next run's turn";
-  EXPECT_TRUE(bridge.states().empty());
+  EXPECT_EQ(house.dead->lastCutscene, cutscene);
   const double cutsceneAt = house.now();
   ASSERT_TRUE(house.runUntilTrue(60, [&] { return house.tw().scene().name() == "Menu"; })) << "never reached the menu";
-  EXPECT_EQ(bridge.states(), (std::vector<int>{game::host_state::kRunEnded, game::host_state::kMainMenu}));
+  const std::vector<int> reported(bridge.states().begin() + static_cast<std::ptrdiff_t>(before.size()),
+                                  bridge.states().end());
+  EXPECT_EQ(reported, (std::vector<int>{game::host_state::kRunEnded, game::host_state::kMainMenu}));
   EXPECT_EQ(house.tw().world().errorCount(), 0u);
-  std::cout << "the car cutscene took " << house.now() - cutsceneAt << " s to the menu\n";
+  std::cout << cutscene << ": lost at " << cutsceneAt << " s, in the menu " << house.now() - cutsceneAt << " s later\n";
+}
+
+TEST(CaughtFiveTimes, OnNormalThreeRunsInARowAreLostToTheCarTheGuillotineAndTheStandardEnding) {
+  PursuerHouse house(game::kNormal);
+  ASSERT_EQ(house.settings().diffGOsceneData(), 0) << "a fresh store";
+  const char* const endings[] = {"startEndScene3", "startEndScene2", "startEndScene"};
+  for (int run = 0; run < 3; ++run) {
+    SCOPED_TRACE("run " + std::to_string(run + 1));
+    if (run > 0) house.enter();
+    loseTheRun(house, endings[run]);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(house.settings().diffGOsceneData(), (run + 1) % 3) << "the next run's turn";
+  }
 }
 
 }  // namespace
