@@ -26,13 +26,18 @@ class House {
   explicit House(Prepare prepare, std::uint64_t seed = 1) : tw_(std::make_unique<testing_support::TestWorld>(seed)) {
     game::GameSettings settings(tw_->settings());
     prepare(settings);
+    enter();
+  }
+  House() : House([](game::GameSettings&) {}) {}
+
+  // Loads the house (again, for the next run in the same store) and finds its handles.
+  void enter() {
     tw_->loadScene("Scene");
     days = &component<game::startNewDay>("GameController");
     end = &component<game::endDay>("GameController");
     dead = &component<game::playerDead>("GameController");
     morga = &component<game::EnemyAIMorga>("MorgaParent");
   }
-  House() : House([](game::GameSettings&) {}) {}
 
   testing_support::TestWorld& tw() { return *tw_; }
   game::GameSettings settings() { return game::GameSettings(tw_->settings()); }

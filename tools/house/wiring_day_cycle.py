@@ -184,6 +184,8 @@ def player_caught():
         "bedButton2": controls("AllBedButtons/BedButton2"), "bedButton3": controls("AllBedButtons/BedButton3"),
         "CoffinButton1": controls("CoffinButton1"), "CoffinButton2": controls("CoffinButton2"),
         "CarButton": controls("InsideCarButton"),
+        # Caught, he turns to look her in the eye; the day end puts his view back.
+        "morgaEye": MORGA + "/MorgaEye", "playerEye": CAMERA,
     }
 
 
