@@ -239,3 +239,33 @@ TEST(CaughtUnderABed, SheLooksUnderItAndTheNextMorningStartsWithTheBedPutBack) {
 
 }  // namespace
 }  // namespace pursuer_scenario
+
+namespace pursuer_scenario {
+namespace {
+
+// The house may select the striking capture: she swings ("Hit") and he falls ("PlayerDie") on
+// his camera before the day end, which then snaps his fall back.
+TEST(CaughtWithAStrike, HerHitAndHisFallPlayOnTheHousesClips) {
+  PursuerHouse house(game::kNormal);
+  house.morga->playerCaughtLastTime = true;
+  Capture capture(house);
+  auto& her = *house.at("MorgaParent/MorgaAnim").getComponent<engine::Animation>();
+  auto& his = *capture.caught.MainCam->getComponent<engine::Animation>();
+  ASSERT_TRUE(her.has("Hit") && his.has("PlayerDie")) << "the clips the capture plays";
+
+  ASSERT_TRUE(capture.caughtInTheHall()) << house.morga->situation;
+  house.tw().frames(1);
+  EXPECT_EQ(her.lastPlayed(), "Hit");
+  EXPECT_TRUE(her.isPlaying("Hit"));
+  EXPECT_NE(his.lastPlayed(), "PlayerDie") << "not before her blow lands";
+  ASSERT_TRUE(house.runUntilTrue(2, [&] { return house.end->enDayStart; }));
+  EXPECT_EQ(his.lastPlayed(), "PlayerDie");
+  EXPECT_TRUE(his.isPlaying("PlayerDie"));
+  EXPECT_EQ(his.speed("PlayerDie"), 1);
+  house.tw().run(4.5);
+  EXPECT_EQ(his.speed("PlayerDie"), -50) << "the day end snaps it back";
+  EXPECT_EQ(house.tw().world().errorCount(), 0u);
+}
+
+}  // namespace
+}  // namespace pursuer_scenario
