@@ -45,15 +45,14 @@ Sequence playerCaughtUnderBed::EndDayUnderBed() {
   putBedsBack();
   setActive(Player, true);
   componentOn<openDoors>(DoorHolder).playerTaken = true;
-  PickUp* hand = optionalOn<PickUp>(PickUpHolder);
-  if (hand) hand->playerTaken = true;
+  if (auto* hand = optionalOn<PickUp>(PickUpHolder)) hand->playerTaken = true;
   levelHisView();
-  if (hand) hand->dropObject = true;
+  if (auto* hand = optionalOn<PickUp>(PickUpHolder)) hand->dropObject = true;
   co_await wait(0.1f);
 
-  // 5. Everything back, all in this frame.
+  // 5. Everything back, all in this frame. The drop latch stays for the look loop to carry out.
   componentOn<openDoors>(DoorHolder).playerTaken = false;
-  if (hand) hand->playerTaken = false;
+  if (auto* hand = optionalOn<PickUp>(PickUpHolder)) hand->playerTaken = false;
   resetPlayerAndPursuer();
   setActive(mittPrick, false);
   playerBedAnim->setSpeed("PlayerInBed", -50);
