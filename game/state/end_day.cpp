@@ -12,12 +12,10 @@
 #include "game/player/camera_follow_example.h"
 #include "game/player/fps_controller_new.h"
 #include "game/pursuer/enemy_ai_morga.h"
-#include "game/pursuer/furniture_controlls.h"
 #include "game/pursuer/music_faders.h"
 #include "game/state/background_sound.h"
+#include "game/state/day_close.h"
 #include "game/state/player_caught.h"
-#include "game/state/reset_day.h"
-#include "game/state/start_new_day.h"
 
 namespace game {
 
@@ -61,7 +59,7 @@ Sequence endDay::EndDay() {
   setActive(mittPrick, false);
   playerBedAnim->setSpeed("PlayerInBed", -50);
   playerBedAnim->play("PlayerInBed");
-  startNextDay();
+  startTheNextDay(furnitureHolder, daysCountHolder);
   componentOn<backgroundSound>(Sound1).fadeDown = true;
   componentOn<backgroundSound>(Sound3).fadeDown = true;
   componentOn<backgroundSound>(Sound2).fadeUp = true;
@@ -138,23 +136,7 @@ void endDay::resetPursuer() {
   }
 }
 
-// The tidy-up and the new morning start now and run on their own hosts; the door reset is
-// immediate.
-void endDay::startNextDay() {
-  auto& furniture = componentOn<furnitureControlls>(furnitureHolder);
-  furniture.startSequence(furniture.cleanUp());
-  auto& days = componentOn<startNewDay>(daysCountHolder);
-  days.startSequence(days.newDay());
-  componentOn<resetDay>(daysCountHolder).resetDays();
-}
-
-void endDay::beartrapDestroy() {
-  beartraps.clear();
-  for (engine::Object* trap : findAllWithTag("BearTrapActivated")) {
-    beartraps.emplace_back(trap);
-    destroy(trap);
-  }
-}
+void endDay::beartrapDestroy() { destroySprungTraps(*this, beartraps); }
 
 void endDay::fields(engine::Fields& f) {
   LH_FIELD(f, enDayStart);

@@ -56,7 +56,6 @@ class endDay final : public engine::Component {
   void resetPlayer(const engine::Ref<engine::Object>& mainCamera);
   void resetControls();
   void resetPursuer();
-  void startNextDay();
 };
 
 }  // namespace game

@@ -80,8 +80,8 @@ void playerCaught::freeze() {
   if (auto* hand = optionalOn<PickUp>(seeHolder)) hand->playerTaken = hand->dropObject = true;
 }
 
-// One turning step of his eye towards `at`, at `speed` radians per second. A house that gives
-// no eye or no point to look at keeps his view where it is; the rest of the capture goes on.
+// One turning step of his eye towards `at`, at `speed` radians per second. A point that has gone
+// (a spider destroyed) keeps his view where it is; the rest of the capture goes on.
 void playerCaught::turnEyeTowards(const engine::Ref<engine::Object>& at) {
   if (!playerEye || !at) return;
   engine::Transform& eye = playerEye->transform();
@@ -171,9 +171,9 @@ void playerCaught::fields(engine::Fields& f) {
   LH_FIELD(f, dooropener);
   LH_FIELD(f, seeHolder);
   LH_FIELD(f, MainCam);
-  LH_OPTIONAL(f, morgaEye);
-  LH_OPTIONAL(f, spiderPos);
-  LH_OPTIONAL(f, playerEye);
+  LH_FIELD(f, morgaEye);
+  LH_FIELD(f, spiderPos);
+  LH_FIELD(f, playerEye);
   LH_FIELD(f, joystick);
   LH_FIELD(f, swipe);
   LH_FIELD(f, duckaKnapp);

@@ -32,7 +32,7 @@ class playerCaught final : public FallDeathHandler {
   engine::Ref<engine::Object> dooropener;             // carries openDoors
   engine::Ref<engine::Object> seeHolder;              // carries PickUp
   engine::Ref<engine::Object> MainCam;                // the camera's animation holder
-  engine::Ref<engine::Object> morgaEye;               // her eye point, turned to when she takes him (optional)
+  engine::Ref<engine::Object> morgaEye;               // her eye point, turned to when she takes him
   engine::Ref<engine::Object> spiderPos;              // turned to when the spider bites
   engine::Ref<engine::Object> playerEye;              // what turns
   engine::Ref<engine::Object> joystick, swipe, duckaKnapp, playerHukaKnapp, optionButton, trapButton, trapBar,

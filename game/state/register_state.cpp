@@ -7,6 +7,7 @@
 #include "game/state/morga_gone_text.h"
 #include "game/state/morga_restart.h"
 #include "game/state/player_caught.h"
+#include "game/state/player_caught_under_bed.h"
 #include "game/state/player_dead.h"
 #include "game/state/ragdoll_fade.h"
 #include "game/state/reset_day.h"
@@ -24,6 +25,7 @@ void registerStateComponents(engine::ComponentRegistry& registry) {
   registry.add<SoundEffectsPlayerInBed>();
   registry.add<MorgaGoneText>();
   registry.add<playerCaught>();
+  registry.add<playerCaughtUnderBed>();
   registry.add<playerDead>();
   registry.add<FetchAds>();
   registry.add<RagdollFade>();

@@ -1,6 +1,7 @@
 // She catches the player in the open hall while he holds an item: his view turns to her eye, his
 // controls hide, the item drops, one capture sound plays, and the next morning finds him in bed
-// and her at her start. Five captures on Normal lose the run.
+// and her at her start. Five captures on Normal lose the run. Hidden with his object off, in the
+// house coffin or under a bed, he is caught all the same.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/animation.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/null_audio_backend.h"
 #include "game/host/host_bridge.h"
@@ -152,6 +154,117 @@ TEST(CaughtFiveTimes, OnNormalThreeRunsInARowAreLostToTheCarTheGuillotineAndTheS
     if (HasFatalFailure()) return;
     EXPECT_EQ(house.settings().diffGOsceneData(), (run + 1) % 3) << "the next run's turn";
   }
+}
+
+}  // namespace
+}  // namespace pursuer_scenario
+
+namespace pursuer_scenario {
+namespace {
+
+// Hidden in the house coffin his object is off, and with it his side of the capture: after her
+// 3 s look at the coffin she pulls him out, his capture runs and the day ends.
+TEST(CaughtWithThePlayerOff, SheOpensTheHouseCoffinAndTheDayEnds) {
+  PursuerHouse house(game::kNormal);
+  engine::Object& player = house.at("Player");
+  engine::Object& coffinSide = house.at("Furniture/BedroomFurniture/HouseCoffin/HouseCoffinTarget");
+  const vec3 putAt = house.at("Furniture/BedroomFurniture/HouseCoffin/HouseCoffinPlayerPos").transform().position();
+  ASSERT_TRUE(house.agent().warp(coffinSide.transform().position() + vec3(1.0f, 0, 0)));
+  // As his hide button leaves it, with her chasing him.
+  player.setActive(false);
+  house.morga->playerHidingInCoffin = house.morga->hidingInCoffin4 = true;
+  house.morga->morgaIsFollow = house.morga->huntPlayer = true;
+  house.morga->target = engine::Ref<engine::Object>(&coffinSide);
+  ASSERT_EQ(house.tw().scene().find("Main Camera"), nullptr) << "his camera is off with him";
+
+  ASSERT_TRUE(house.runUntilTrue(5, [&] { return player.activeSelf(); })) << house.morga->situation;
+  const double outAt = house.now();
+  EXPECT_LT(horizontalDistance(player.transform().position(), putAt), 0.5f) << "pulled out beside the coffin";
+  ASSERT_TRUE(house.runUntilTrue(2, [&] { return house.end->enDayStart; })) << "his capture did not end the day";
+  ASSERT_TRUE(house.runUntilTrue(10, [&] { return house.days->daysCounter == 2; }));
+  ASSERT_TRUE(house.runUntilTrue(20, [&] { return house.morga->enabled() && player.activeSelf(); }));
+  EXPECT_LT(horizontalDistance(player.transform().position(), house.end->PlayerStartPos->transform().position()), 0.5f)
+      << "he starts day 2 in bed";
+  EXPECT_FALSE(house.morga->playerHidingInCoffin);
+  EXPECT_EQ(house.tw().world().errorCount(), 0u);
+  std::cout << "pulled out of the coffin at " << outAt << " s\n";
+}
+
+}  // namespace
+}  // namespace pursuer_scenario
+
+namespace pursuer_scenario {
+namespace {
+
+// Under bed 3 as his hide button leaves him, with her on his heels: after 3 s at the bed she
+// looks under it, the screen goes black, the bed's view turns back to its rest and goes, and
+// the next morning finds him in his own bed. The ordinary day end's guard is never taken.
+TEST(CaughtUnderABed, SheLooksUnderItAndTheNextMorningStartsWithTheBedPutBack) {
+  PursuerHouse house(game::kNormal);
+  const std::string bed = "Furniture/BedroomFurniture/Bed3";
+  engine::Object& player = house.at("Player");
+  engine::Object& view = house.at(bed + "/BedCam3");
+  engine::Object& bedSide = house.at(bed + "/BedTarget3");
+  ASSERT_TRUE(house.agent().warp(bedSide.transform().position() + vec3(0.5f, 0, 0.5f)));
+  player.setActive(false);
+  view.setActive(true);
+  view.transform().setLocalEulerAngles({10, 30, 0});  // turned towards her
+  house.morga->playerHidingUnderBed = house.morga->hidingUnderBed3 = true;
+  house.morga->morgaIsFollow = house.morga->huntPlayer = true;
+  house.morga->target = engine::Ref<engine::Object>(&bedSide);
+
+  ASSERT_TRUE(house.runUntilTrue(5, [&] { return house.morga->morgaLookUnderBed; })) << house.morga->situation;
+  const double lookAt = house.now();
+  EXPECT_EQ(house.at("MorgaParent/MorgaAnim").getComponent<engine::Animation>()->lastPlayed(), "lookBed");
+  bool guardTaken = false;
+  ASSERT_TRUE(house.runUntilTrue(10, [&] {
+    guardTaken = guardTaken || house.end->enDayStart;
+    return house.days->daysCounter == 2;
+  })) << "no next morning";
+  const double nextDayAt = house.now();
+  EXPECT_NEAR(nextDayAt - lookAt, 1.7 + 2 + 3 + 0.1, 0.05);
+  EXPECT_FALSE(guardTaken) << "not the ordinary day end";
+  EXPECT_FALSE(view.activeSelf()) << "the bed's view goes";
+  const engine::vec3 rest = engine::quatFromEuler({0, 270, 0}) * engine::kForward;
+  EXPECT_GT(glm::dot(view.transform().localRotation() * engine::kForward, rest), 0.9999f) << "back at its rest yaw";
+  EXPECT_FALSE(house.morga->morgaLookUnderBed || house.morga->playerHidingUnderBed || house.morga->hidingUnderBed3);
+  EXPECT_LT(horizontalDistance(house.herFeet(), house.end->MorgaStartPos->transform().position()), 0.5f);
+
+  ASSERT_TRUE(house.runUntilTrue(20, [&] { return house.morga->enabled() && player.activeSelf(); }));
+  EXPECT_LT(horizontalDistance(player.transform().position(), house.end->PlayerStartPos->transform().position()), 0.5f)
+      << "he starts day 2 in bed";
+  EXPECT_EQ(house.tw().world().errorCount(), 0u);
+  std::cout << "under the bed: she looked at " << lookAt << " s, day 2 began " << nextDayAt - lookAt << " s later\n";
+}
+
+}  // namespace
+}  // namespace pursuer_scenario
+
+namespace pursuer_scenario {
+namespace {
+
+// The house may select the striking capture: she swings ("Hit") and he falls ("PlayerDie") on
+// his camera before the day end, which then snaps his fall back.
+TEST(CaughtWithAStrike, HerHitAndHisFallPlayOnTheHousesClips) {
+  PursuerHouse house(game::kNormal);
+  house.morga->playerCaughtLastTime = true;
+  Capture capture(house);
+  auto& her = *house.at("MorgaParent/MorgaAnim").getComponent<engine::Animation>();
+  auto& his = *capture.caught.MainCam->getComponent<engine::Animation>();
+  ASSERT_TRUE(her.has("Hit") && his.has("PlayerDie")) << "the clips the capture plays";
+
+  ASSERT_TRUE(capture.caughtInTheHall()) << house.morga->situation;
+  house.tw().frames(1);
+  EXPECT_EQ(her.lastPlayed(), "Hit");
+  EXPECT_TRUE(her.isPlaying("Hit"));
+  EXPECT_NE(his.lastPlayed(), "PlayerDie") << "not before her blow lands";
+  ASSERT_TRUE(house.runUntilTrue(2, [&] { return house.end->enDayStart; }));
+  EXPECT_EQ(his.lastPlayed(), "PlayerDie");
+  EXPECT_TRUE(his.isPlaying("PlayerDie"));
+  EXPECT_EQ(his.speed("PlayerDie"), 1);
+  house.tw().run(4.5);
+  EXPECT_EQ(his.speed("PlayerDie"), -50) << "the day end snaps it back";
+  EXPECT_EQ(house.tw().world().errorCount(), 0u);
 }
 
 }  // namespace

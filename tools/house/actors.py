@@ -274,10 +274,29 @@ def sound_holders():
 
 # ---- templates ---------------------------------------------------------------------------------
 
-def ragdoll(name):
-    return obj(name, layer=LAYER_PURSUER, comps=[capsule_collider(0.4, 2.0, center=(0, 0.4, 0)), rigidbody(40)],
-               rot=(80, 0, 0), children=[visual("Body", (0, 0.4, 0), (0.8, 1.0, 0.6), "pursuer", shape="capsule"),
-                                          visual("Head", (0, 1.5, 0), (0.45, 0.45, 0.45), "skin", shape="sphere")])
+# Her limp body lies this long before it fades (the hardest level keeps it 15 s, whatever this says).
+RAGDOLL_LIES = 10.0
+
+
+def ragdoll(name, fade):
+    """Her limp body, fallen backwards: the dress goes see-through as it fades, her face and hair
+    fade out, her legs, eyes, teeth and stick vanish when the fade begins. `fade` is the fade
+    component, which also starts her return countdown (the shotgun's is the longer one)."""
+    return obj(name, layer=LAYER_PURSUER, rot=(80, 0, 0), comps=[
+        capsule_collider(0.4, 2.0, center=(0, 0.4, 0)), rigidbody(40),
+        {"type": fade, "ragdollFade": False, "fadeStartTime": RAGDOLL_LIES, "shader1": "Standard",
+         "rend": "./Body", "ragdollTexture": "./Head", "Hair": "./Hair", "leg1Texture": "./Leg1", "leg2Texture": "./Leg2",
+         "Eyes": "./Eyes", "Tand": "./Tand", "Bat": "./Bat"},
+    ], children=[
+        visual("Body", (0, 0.4, 0), (0.8, 1.0, 0.6), DRESS, shape="capsule"),
+        visual("Head", (0, 1.5, 0), (0.36, 0.42, 0.38), PALE, shape="sphere", emission=PALLOR),
+        visual("Hair", (0, 1.6, -0.06), (0.38, 0.3, 0.34), GREY_HAIR, shape="sphere", emission=HAIR_SHEEN),
+        visual("Eyes", (0, 1.53, 0.17), (0.17, 0.035, 0.02), [0.588, 0.588, 0.588]),
+        visual("Tand", (0, 1.42, 0.17), (0.08, 0.03, 0.02), "white"),
+        visual("Leg1", (0.13, -0.35, 0), (0.1, 0.6, 0.1), [0.2, 0.18, 0.18], shape="cylinder"),
+        visual("Leg2", (-0.13, -0.35, 0), (0.1, 0.6, 0.1), [0.2, 0.18, 0.18], shape="cylinder"),
+        visual("Bat", (0.45, 0.5, 0.1), (0.04, 0.9, 0.04), "dark_wood", shape="cylinder"),
+    ])
 
 
 def bear_trap(name, col):
@@ -294,8 +313,8 @@ PREFABS = {
     "TempNavObjects": obj("TempNavObjects", tag="noiseobject"),
     "MorgaHearSound": obj("MorgaHearSound", tag="noiseobject"),
     "RatNoise": obj("RatNoise", tag="noiseobject"),
-    "MorgaRagdoll": ragdoll("MorgaRagdoll"),
-    "MorgaForceRagdoll": ragdoll("MorgaForceRagdoll"),
+    "MorgaRagdoll": ragdoll("MorgaRagdoll", "RagdollFade"),
+    "MorgaForceRagdoll": ragdoll("MorgaForceRagdoll", "RagdollShotFade"),
     "BearTrap": bear_trap("BearTrap", "rust"),
     "BearTrapOrganic": bear_trap("BearTrapOrganic", "red"),
     "Explosion": obj("Explosion", comps=[sphere_collider(3.0, trigger=True)],

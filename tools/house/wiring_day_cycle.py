@@ -2,9 +2,10 @@
 
     wire(scenes) -> scenes   adds the components in place (called once from generate.py)
 
-The game controller carries the day controller (startNewDay), the day end (endDay), the door
-reset (resetDay), the pursuer's return (morgaRestart), the game-over cutscenes (playerDead), the return to the menu (FetchAds) and
-the furniture tidy-up (furnitureControlls). The player carries his side of a capture (her own
+The game controller carries the day controller (startNewDay), the day end (endDay), the day end
+under a bed (playerCaughtUnderBed), the door reset (resetDay), the pursuer's return (morgaRestart),
+the game-over cutscenes (playerDead), the return to the menu (FetchAds) and the furniture tidy-up
+(furnitureControlls). The player carries his side of a capture (her own
 components are in wiring_pursuer.py); the sound holders carry the ambience faders, the title
 sound, the music flags and the player's sound table.
 
@@ -18,6 +19,7 @@ from wiring_player import add, component, find
 from paths import CAMERA, CONTROLLER, CONTROLS, HAND, HEAD, MESSAGES, MORGA, MORGA_EYE_COLOUR, OVERLAYS, PLAYER, TITLES
 
 BLACK = OVERLAYS + "/BlackScreen"
+SPIDER = "AtticParts/Spider/SpiderParent/Spider"  # the spider in its attic room, where it crawls
 
 # The first title fades in at this speed; every later fade is at 1 or 3. With 0.5 the player
 # gets control 22 s after the house is entered.
@@ -89,6 +91,10 @@ PLAYER_SOUNDS = {
 
 BED_TOP = (3.0, 4.15, 3.0)  # the bed the player wakes in
 
+# The three beds he can hide under. Until the hiding places land, each bed's under-bed camera is
+# also the object that shows its view (its "holder"); the hide buttons carry no component yet.
+BEDS = "Furniture/BedroomFurniture"
+
 
 def controls(name):
     return f"{CONTROLS}/{name}"
@@ -148,9 +154,29 @@ def end_day():
         "spraySoundHolder": "Sounds/SpraySound", "bastuSteamHolder": "SaunaParts/BastuSteam",
         "cameraSee": "Prison/SecurityCamera/CameraSeeTrigger", "prisonDoorTrigger": "Prison/PrisonDoorTrigger",
         "prisonDoor": "Doors/PrisonDoor/prisonDoor", "prisonGaller": "Prison/PrisonGaller/Galler",
-        "prisonGallerColliders": "Prison/PrisonGallerColliders", "Spider": "AtticParts/Spider/SpiderParent/Spider",
+        "prisonGallerColliders": "Prison/PrisonGallerColliders", "Spider": SPIDER,
         "MorgaEyeLock": MORGA + "/MorgaEyeLock", "MorgaBlindSensor": MORGA + "/MorgaBlindSensor",
     }
+
+
+def player_caught_under_bed():
+    fields = {
+        "blackScreenTexture": BLACK, "daysCountHolder": CONTROLLER, "playerBedAnim": "PlayerInBed",
+        "playerInBedCam": "PlayerInBed", "Morga": MORGA, "Player": PLAYER, "PlayerStartPos": "Poses/PlayerStartPos",
+        "MorgaStartPos": "Poses/MorgaStartPos", "playerCam": CAMERA, "joystick": controls("JoystickParent"),
+        "joystickTexture": controls("JoystickParent/Joystick"), "joystickRingTexture": controls("JoystickParent/JoystickRing"),
+        "crouchButton": controls("CrouchButtonParent"), "optionButton": controls("OptionButton"),
+        "mittPrick": controls("MittPrick"), "furnitureHolder": CONTROLLER, "allBedButtons": controls("AllBedButtons"),
+        "DoorHolder": CAMERA + "/DoorRay", "PickUpHolder": HAND, "dropButtonHolder": controls("DropButtonHolder"),
+        "shootButtonHolder": controls("ShootButtonHolder"), "dropButton": controls("DropButton"),
+        "soundHolder2": "Sounds/SoundHolder2", "teddyMusicHolder": "Sounds/TeddyMusic",
+        "morgaHuntMusicHolder": "Sounds/MorgaHuntMusic", "bastuSteamHolder": "SaunaParts/BastuSteam",
+        "spraySoundholder": "Sounds/SpraySound", "remoteAndSprayButtonParent": controls("RemoteAndSprayButtonParent"),
+    }
+    for i in (1, 2, 3):
+        fields[f"bedCam{i}"] = fields[f"bedCam{i}Holder"] = f"{BEDS}/Bed{i}/BedCam{i}"
+        fields[f"bedButton{i}"] = controls(f"AllBedButtons/BedButton{i}")
+    return fields
 
 
 def morga_restart():
@@ -184,8 +210,8 @@ def player_caught():
         "bedButton2": controls("AllBedButtons/BedButton2"), "bedButton3": controls("AllBedButtons/BedButton3"),
         "CoffinButton1": controls("CoffinButton1"), "CoffinButton2": controls("CoffinButton2"),
         "CarButton": controls("InsideCarButton"),
-        # Caught, he turns to look her in the eye; the day end puts his view back.
-        "morgaEye": MORGA + "/MorgaEye", "playerEye": CAMERA,
+        # Caught, he turns to look her (or the spider) in the eye; the day end puts his view back.
+        "morgaEye": MORGA + "/MorgaEye", "playerEye": CAMERA, "spiderPos": SPIDER,
     }
 
 
@@ -208,6 +234,7 @@ def wire_house(scene):
     add(controller, "startNewDay", **start_new_day())
     add(controller, "resetDay", **dict(RESET_DOORS))
     add(controller, "endDay", **end_day())
+    add(controller, "playerCaughtUnderBed", **player_caught_under_bed())
     add(controller, "morgaRestart", **morga_restart())
     add(controller, "playerDead", **player_dead())
     add(controller, "FetchAds", blackScreen=BLACK, optionMenu="Canvas/OptionMenuIG", morga=MORGA)

@@ -12,7 +12,7 @@ the under-bed views' "bedEyes" and the beds' sound tables are not built yet, so 
 and the bed sound holders are wired only as plain objects.
 """
 from kit import LAYER_IGNORE_RAYCAST, LAYER_PURSUER, box_collider, group, obj, sphere_collider
-from wiring_player import add, find
+from wiring_player import add, component, find
 from paths import CONTROLLER, CONTROLS, HAND, MESSAGES, MORGA, MORGA_EYE_COLOUR, PLAYER
 import sounds
 
@@ -103,6 +103,13 @@ def wire_house(scene):
     add(find(objects, MORGA + "/MorgaSounds"), "MorgaSounds", Mlaugh=["morga_hum", "morga_growl", "morga_laugh"],
         skratt="morga_laugh")
     objects.append(creaking_spots())
+
+    # "She is gone for now": each text's holder runs, its words show for a while when her knock-out raises it.
+    for text in GONE_TEXTS:
+        holder = find(objects, f"{MESSAGES}/{text}")
+        holder["active"] = True
+        component(holder, "Text")["enabled"] = False
+        add(holder, "MorgaGoneText", text=f"{MESSAGES}/{text}")
 
 
 def wire(scenes):

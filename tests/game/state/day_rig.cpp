@@ -29,6 +29,7 @@
 #include "game/state/morga_gone_text.h"
 #include "game/state/morga_restart.h"
 #include "game/state/player_caught.h"
+#include "game/state/player_caught_under_bed.h"
 #include "game/state/player_dead.h"
 #include "game/state/reset_day.h"
 #include "game/state/sound_effects_player_in_bed.h"
@@ -189,8 +190,19 @@ void DayRig::buildScreen() {
                           "TavelBitPlace2",
                           "TavelBitPlace3"})
     make(off, nullptr, false);
-  for (const char* on : {"DropButtonHolder", "ShootButtonHolder", "RemoteAndSprayButtonParent", "KnarrandeGolv",
-                         "Spider", "CameraSeeTrigger", "PrisonDoorTrigger", "PrisonGallerColliders"})
+  // The view under each bed, switched on by its hide button; the look on it lets him turn his head.
+  for (int bed = 1; bed <= 3; ++bed) {
+    const std::string n = std::to_string(bed);
+    Object* view = make("BedCam" + n, make("UnderBed" + n, nullptr, false));
+    view->addComponent<engine::Camera>();
+    auto* look = view->addComponent<game::CameraFollowExample>();
+    wire(*look, {{"playerActive", "Player"},
+                 {"player", "UnderBed" + n + "/BedCam" + n},
+                 {"playerHead", "UnderBed" + n + "/BedCam" + n},
+                 {"senseHolder", "SensitivityHolder"}});
+  }
+  for (const char* on : {"DropButton", "DropButtonHolder", "ShootButtonHolder", "RemoteAndSprayButtonParent",
+                         "KnarrandeGolv", "Spider", "CameraSeeTrigger", "PrisonDoorTrigger", "PrisonGallerColliders"})
     make(on);
   // The day end and the capture write the look loop's latches by name; switched off, it only keeps them.
   pickUp = make("PickUpHolder")->addComponent<game::PickUp>();
@@ -243,6 +255,7 @@ void DayRig::buildController() {
   restart = controller->addComponent<game::morgaRestart>();
   dead = controller->addComponent<game::playerDead>();
   auto* fetchAds = controller->addComponent<game::FetchAds>();
+  underBed = controller->addComponent<game::playerCaughtUnderBed>();
   furniture = controller->addComponent<game::furnitureControlls>();
 
   days->fadeTextSpeed = kFirstTitleSpeed;
@@ -391,6 +404,41 @@ void DayRig::buildController() {
                {"gameController", "GameController"}});
   make("OptionMenuIG");
   wire(*fetchAds, {{"blackScreen", "BlackScreen"}, {"optionMenu", "OptionMenuIG"}, {"morga", "MorgaParent"}});
+
+  wire(*underBed, {{"blackScreenTexture", "BlackScreen"},
+                   {"daysCountHolder", "GameController"},
+                   {"playerBedAnim", "PlayerInBed"},
+                   {"playerInBedCam", "PlayerInBed"},
+                   {"Morga", "MorgaParent"},
+                   {"Player", "Player"},
+                   {"PlayerStartPos", "PlayerStartPos"},
+                   {"MorgaStartPos", "MorgaStartPos"},
+                   {"playerCam", "Player/CameraShakeAnim/Main Camera"},
+                   {"joystick", "JoystickParent"},
+                   {"joystickTexture", "JoystickParent/Joystick"},
+                   {"joystickRingTexture", "JoystickParent/JoystickRing"},
+                   {"crouchButton", "CrouchButtonParent"},
+                   {"optionButton", "OptionButton"},
+                   {"mittPrick", "MittPrick"},
+                   {"furnitureHolder", "GameController"},
+                   {"allBedButtons", "AllBedButtons"},
+                   {"DoorHolder", "DoorHolder"},
+                   {"PickUpHolder", "PickUpHolder"},
+                   {"dropButtonHolder", "DropButtonHolder"},
+                   {"shootButtonHolder", "ShootButtonHolder"},
+                   {"dropButton", "DropButton"},
+                   {"soundHolder2", "SoundHolder2"},
+                   {"teddyMusicHolder", "TeddyMusic"},
+                   {"morgaHuntMusicHolder", "MorgaHuntMusic"},
+                   {"bastuSteamHolder", "BastuSteam"},
+                   {"spraySoundholder", "SpraySound"},
+                   {"remoteAndSprayButtonParent", "RemoteAndSprayButtonParent"}});
+  for (int bed = 1; bed <= 3; ++bed) {
+    const std::string n = std::to_string(bed);
+    wire(*underBed, {{"bedCam" + n, "UnderBed" + n + "/BedCam" + n},
+                     {"bedCam" + n + "Holder", "UnderBed" + n},
+                     {"bedButton" + n, "BedButton" + n}});
+  }
 
   wire(*caught, {{"morga", "MorgaParent"},
                  {"player", "Player"},

@@ -29,6 +29,7 @@ class endDay;
 class furnitureControlls;
 class morgaRestart;
 class playerCaught;
+class playerCaughtUnderBed;
 class playerDead;
 class resetDay;
 class startNewDay;
@@ -63,6 +64,7 @@ class DayRig {
   game::playerDead* dead = nullptr;
   game::furnitureControlls* furniture = nullptr;
   game::playerCaught* caught = nullptr;
+  game::playerCaughtUnderBed* underBed = nullptr;  // beds 1..3: UnderBed<n>/BedCam<n>, BedButton<n>
   game::FPSControllerNEW* movement = nullptr;
   game::Footsteps* footsteps = nullptr;
   game::CameraFollowExample* look = nullptr;

@@ -1,0 +1,27 @@
+#include "game/state/day_close.h"
+
+#include "game/common/scene_access.h"
+#include "game/pursuer/furniture_controlls.h"
+#include "game/state/reset_day.h"
+#include "game/state/start_new_day.h"
+
+namespace game {
+
+void startTheNextDay(const engine::Ref<engine::Object>& furnitureHolder,
+                     const engine::Ref<engine::Object>& daysCountHolder) {
+  auto& furniture = componentOn<furnitureControlls>(furnitureHolder);
+  furniture.startSequence(furniture.cleanUp());
+  auto& days = componentOn<startNewDay>(daysCountHolder);
+  days.startSequence(days.newDay());
+  componentOn<resetDay>(daysCountHolder).resetDays();
+}
+
+void destroySprungTraps(engine::Component& by, std::vector<engine::Ref<engine::Object>>& found) {
+  found.clear();
+  for (engine::Object* trap : by.findAllWithTag("BearTrapActivated")) {
+    found.emplace_back(trap);
+    by.destroy(trap);
+  }
+}
+
+}  // namespace game
