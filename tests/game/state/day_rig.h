@@ -81,6 +81,7 @@ class DayRig {
   void buildPursuer();
   void buildScreen();
   void buildSounds();
+  void buildCutscenes();
   void buildController();
 
   std::map<std::string, engine::Object*> objects_;
