@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,8 @@ struct Row {
   double toMenu;
   std::vector<Moment> moments;
 };
+
+void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
 
 // Where the player has left the car by the time he loses: backed up against the garage's rear.
 constexpr engine::vec3 kCarDrivenBack{35.0f, 0.0f, 9.0f};
