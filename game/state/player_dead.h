@@ -1,16 +1,17 @@
 #pragma once
-// The game-over cutscenes the day cycle starts when no day is left. Each ends with the
-// game-over image, the report of the run's end to the host and the return to the menu. For now each cutscene is its
-// shared frame only: the screen goes black, the game-over image shows and fades, and the menu loads; the staged scenes
-// in between (the cellar, the guillotine, the car) are not built yet.
+// The game-over cutscenes the day cycle starts when no day is left: the cellar (standard), the
+// guillotine and the car, each staged in the house, and Practice's, which is the shared tail
+// alone. Every one ends with the game-over image, the report of the run's end to the host and the
+// return to the menu. The screen fades ignore the time scale, so a paused game cannot freeze them.
 #include <string>
 
 #include "engine/core/component.h"
 #include "engine/core/sequence.h"
 
 namespace engine {
+class Animation;
 class Image;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -21,7 +22,21 @@ class playerDead final : public engine::Component {
   engine::Ref<engine::Image> blackScreenTexture;
   engine::Ref<engine::Object> gameOverText;
   engine::Ref<engine::Image> gameOverTexture;
-  engine::Ref<engine::Object> playerInBed;
+  engine::Ref<engine::Object> bloodscreenEnd;
+  engine::Ref<engine::Object> playerInBed, player;
+  engine::Ref<engine::Object> morga, MorgaEndPos;
+  engine::Ref<engine::Object> cellarDoor;
+  // The cellar: her at the bed, then his view from the cell floor with her leaning over him.
+  engine::Ref<engine::Object> cam1, cam2, morgaOverPlayer;
+  engine::Ref<engine::Animation> morgaOverPlayerAnim;
+  engine::Ref<engine::Object> soundHolder, musicHolder, BGnoiceHolder;
+  // The guillotine: a stage of its own with her figure, the blade and its sound.
+  engine::Ref<engine::Object> endScene2;
+  engine::Ref<engine::Animation> morgaAnimHolder, giljoAnimHolder;
+  engine::Ref<engine::Object> giljoSoundHolder;
+  // The car: his view from the passenger seat, her at the wheel, reversing and ramming the wall.
+  engine::Ref<engine::Object> PlayerendScene3, Car, CarStartPos, carSensors, carBumper, Motorhuv, morgaInCar;
+  engine::Ref<engine::Object> carEngineStart, carEngineSound, carReverseSound, carForwardSound, carCrashSound;
   engine::Ref<engine::Object> gameController;  // carries FetchAds, which returns to the menu
   bool endSceneRunning = false;
   bool endSceneRunning2 = false;
@@ -38,7 +53,8 @@ class playerDead final : public engine::Component {
   void fields(engine::Fields& f) override;
 
  private:
-  engine::Sequence cutscene(int which);
+  void begin(const char* name);
+  void fadeBlack(float alpha, float seconds);
   engine::Sequence tail();
   void toMainMenu();
 };

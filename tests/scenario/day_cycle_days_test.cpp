@@ -85,15 +85,17 @@ TEST(Days, GameOverCutscenesTakeTurnsByTheStoredValue) {
     int stored;
     const char* cutscene;
     int storedAfter;
+    double toMenu;  // seconds the cutscene and its tail take
   };
-  for (Case c : {Case{0, "startEndScene3", 1}, Case{1, "startEndScene2", 2}, Case{2, "startEndScene", 0}}) {
+  for (Case c :
+       {Case{0, "startEndScene3", 1, 30.5}, Case{1, "startEndScene2", 2, 22.5}, Case{2, "startEndScene", 0, 25.9}}) {
     House house([&](game::GameSettings& s) { s.setDiffGOsceneData(c.stored); });
     house.runUntil(kHandOver + 1);
     house.days->daysCounter = 6;  // a capture on the last day
     house.endTheDay();
     EXPECT_EQ(house.dead->lastCutscene, c.cutscene);
     EXPECT_EQ(house.settings().diffGOsceneData(), c.storedAfter);
-    house.tw().run(8.0);
+    house.tw().run(c.toMenu + 0.5);
     EXPECT_EQ(house.tw().scene().name(), "Menu") << "the run ends in the menu";
   }
 }

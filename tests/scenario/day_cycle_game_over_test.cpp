@@ -16,6 +16,7 @@ struct Row {
   const char* name;
   int difficulty;
   const char* cutscene;
+  double tail;  // seconds of the cutscene before its shared tail
 };
 
 class GameOver : public ::testing::TestWithParam<Row> {};
@@ -31,7 +32,7 @@ TEST_P(GameOver, EndsInTheMenuAfterReportingTheRunsEndThenTheMenu) {
   house.endTheDay();
   ASSERT_EQ(house.dead->lastCutscene, row.cutscene);
   const game::HostBridge& bridge = *house.tw().world().system<game::HostBridge>();
-  house.tw().run(3.0);
+  house.tw().run(row.tail + 3.0);
   EXPECT_EQ(bridge.states(), (std::vector<int>{game::host_state::kRunEnded})) << "with the game-over words";
   EXPECT_EQ(house.tw().scene().name(), "Scene");
 
@@ -43,8 +44,8 @@ TEST_P(GameOver, EndsInTheMenuAfterReportingTheRunsEndThenTheMenu) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cutscenes, GameOver,
-                         ::testing::Values(Row{"Guillotine", game::kNormal, "startEndScene2"},
-                                           Row{"Practice", game::kPractice, "gameOverNoMorga"}),
+                         ::testing::Values(Row{"Guillotine", game::kNormal, "startEndScene2", 15.5},
+                                           Row{"Practice", game::kPractice, "gameOverNoMorga", 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

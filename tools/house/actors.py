@@ -155,7 +155,10 @@ def pursuer_clips():
                                 "MorgaBody/Torso/ArmR": [[0, 0, 0, 0], [0.5, -130, 0, 0], [2.5, -130, 0, 0], [3, 0, 0, 0]]}),
         pose_clip("arrowHit", {"MorgaBody": [[0, 0, 0, 0], [1.0, 80, 0, 0]]}),
         pose_clip("MorgaLooking", {head: [[0, 0, 0, 0], [1, 0, 30, 0], [2, 0, 0, 0]]}),
-        pose_clip("MorgaEnd", {torso: [[0, 0, 0, 0], [1, 15, 0, 0]], **reach}),
+        # The last of him she sees: she swoops down over him, both hands out, and stays so.
+        pose_clip("MorgaEnd", {torso: [[0, 0, 0, 0], [1, 50, 0, 0]], head: [[0, 0, 0, 0], [1, 15, 0, 0]],
+                               "MorgaBody/Torso/ArmL": [[0, 0, 0, 0], [1, -80, 0, 10]],
+                               "MorgaBody/Torso/ArmR": [[0, 0, 0, 0], [1, -80, 0, -10]]}),
         pose_clip("MorgaPullGiljotin", {torso: [[0, 0, 0, 0], [0.6, 20, 0, 0], [1.2, 0, 0, 0]], **reach}),
         pose_clip("MorgaMoveCamera", {"MorgaBody": [[0, 0, 0, 0], [1, 0, 45, 0]]}),
     ]
@@ -228,6 +231,9 @@ WAYPOINTS = [
     (15, -3.6, 6), (25, -3.6, 15), (15, 0, 28), (34, 0, 32),
 ]
 
+# Where she stands over his bed when the cellar cutscene starts (facing the bed, -x).
+MORGA_END = (4.5, 3.6, 3.0)
+
 MORGA_STARTS = [(15.0, 0, 14.0), (25.0, 0, 15.0), (15.0, -3.6, 8.0), (15.0, 0, 30.0)]
 
 
@@ -243,17 +249,14 @@ def poses():
         marker("TeddyPos", (8.0, 4.37, 2.0)),
         marker("MorgaStartPos", MORGA_STARTS[0]),
         *[marker(f"MorgaStartPos{i}", p) for i, p in enumerate(MORGA_STARTS, start=1)],
-        marker("MorgaEndPos", (4.5, 3.6, 3.0), rot=(0, -90, 0)),
+        marker("MorgaEndPos", MORGA_END, rot=(0, -90, 0)),
         obj("Teddy", prefab="Teddy", pos=(8.0, 4.37, 2.0)),
     ])
 
 
 def game_controller():
     # The game's own controllers (day cycle, exit door, car, furniture, captures) attach here.
-    return obj("GameController", children=[obj("CutsceneCam1", active=False, pos=(2.0, 6.2, 6.0), rot=(30, 150, 0),
-                                                comps=[camera(60, 40, depth=4)]),
-                                            obj("CutsceneCam2", active=False, pos=(6.0, 2.4, 2.0), rot=(20, -60, 0),
-                                                comps=[camera(60, 40, depth=4)])])
+    return obj("GameController")
 
 
 # Objects that carry sounds: ambience, music, the player's sound table, bed sounds.
@@ -261,7 +264,8 @@ SOUND_HOLDERS = ["SoundEffects", "SoundHolder2", "Sound1", "Sound2", "Sound3", "
                  "NightSound", "Music", "MusicNightmare", "TeddyMusic", "MorgaHuntMusic", "SpraySound",
                  "KliverUrBedLjud", "SoundEffectsPlayerInBed", "BedSound1", "BedSound2", "BedSound3",
                  "EngineStartSound", "EngineOnSound", "EngineOffSound", "CarForwardSound", "CarReverseSound",
-                 "CarCrashSound", "FillingGasSound", "DoorSound", "LockSound", "GiljoSound"]
+                 "CarCrashSound", "FillingGasSound", "DoorSound", "LockSound", "GiljoSound", "EndSceneSound",
+                 "GiljoEndSound"]
 
 
 def sound_holders():

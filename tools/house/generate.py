@@ -13,6 +13,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import actors      # noqa: E402
+import cutscenes   # noqa: E402
 import doors       # noqa: E402
 import furniture   # noqa: E402
 import hud         # noqa: E402
@@ -47,6 +48,7 @@ def house_scene():
         group("Doors", doors.house_doors()),
         furniture.furniture(),
         *mechanisms.mechanisms(),
+        *cutscenes.stages(),
         items.item_layouts(),
         items.fixed_items(),
         items.random_places(),
@@ -102,7 +104,7 @@ def resolve_refs(o, path):
 
 def outputs():
     files = {}
-    for name, scene in wiring_pursuer.wire(wiring_doors.wire(wiring_interaction.wire(wiring_day_cycle.wire(wiring_player.wire(scenes()))))).items():
+    for name, scene in cutscenes.wire(wiring_pursuer.wire(wiring_doors.wire(wiring_interaction.wire(wiring_day_cycle.wire(wiring_player.wire(scenes())))))).items():
         for root in scene["objects"]:
             resolve_refs(root, root["name"])
         files[os.path.join("scenes", name + ".json")] = jsonout.dumps(scene)

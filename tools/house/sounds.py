@@ -225,12 +225,15 @@ RECIPES = {
                                      repeat=(0.4, [1, 1, 1, 1, 1, 1, 1, 1]))], 0.6, length=3.2),
     "music_teddy": recipe(127, [layer("sine", 0.35, freq=1047, a=0.002, d=0.25, s=0.1, r=0.08,
                                       repeat=(0.4, [1047, 1319, 1568, 1319, 1175, 1397, 1568, 1175]))], 0.4, length=3.2),
+    # A slow heartbeat, lub-dub, twice in a loop.
+    "heartbeat": recipe(129, [layer("sine", 0.14, freq=58, end=42, a=0.004, d=0.09, s=0, r=0.03, lp=300,
+                                    repeat=(0.3, [58, 50, 0, 0, 58, 50, 0, 0]))], 0.8),
     "music_end": recipe(128, [layer("sine", 6.0, freq=220, a=1.0, r=2.0), layer("sine", 6.0, gain=0.6, freq=262, a=1.5, r=2.0),
                               layer("sine", 6.0, gain=0.5, freq=330, a=2.0, r=2.0)], 0.45),
 }
 
 LOOPS = {"ambience_night", "ambience_inside", "music_menu", "music_night", "music_nightmare", "music_hunt",
-         "music_teddy", "music_end", "fan_spin", "car_idle", "gas_fill"}
+         "music_teddy", "music_end", "fan_spin", "car_idle", "gas_fill", "heartbeat"}
 
 
 def source(clip=None, *, loop=False, auto=False, volume=1.0, spatial=False, range_=20):
@@ -267,8 +270,11 @@ HOLDERS = [
     ("CarReverseSound", "car_drive", False, True, 1.0, True), ("CarCrashSound", "car_crash", False, True, 1.0, True),
     ("FillingGasSound", "gas_fill", True, True, 0.8, True), ("DoorSound", "door_open", False, False, 1.0, True),
     ("LockSound", "lock_click", False, True, 1.0, True), ("GiljoSound", "guillotine", False, False, 1.0, True),
+    # the game-over cutscenes: his heartbeat in the cellar, the blade over his neck
+    ("EndSceneSound", "heartbeat", True, True, 0.9, False), ("GiljoEndSound", "guillotine", False, True, 1.0, False),
 ]
 
 # Sounds that only start when their object is switched on stay off until then.
 OFF_AT_START = {"SpraySound", "KliverUrBedLjud", "EngineStartSound", "EngineOnSound", "EngineOffSound",
-                "CarForwardSound", "CarReverseSound", "CarCrashSound", "FillingGasSound", "LockSound"}
+                "CarForwardSound", "CarReverseSound", "CarCrashSound", "FillingGasSound", "LockSound", "EndSceneSound",
+                "GiljoEndSound"}

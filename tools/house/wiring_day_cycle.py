@@ -4,8 +4,8 @@
 
 The game controller carries the day controller (startNewDay), the day end (endDay), the day end
 under a bed (playerCaughtUnderBed), the door reset (resetDay), the pursuer's return (morgaRestart),
-the game-over cutscenes (playerDead), the return to the menu (FetchAds) and the furniture tidy-up
-(furnitureControlls). The player carries his side of a capture (her own
+the return to the menu (FetchAds) and the furniture tidy-up (furnitureControlls); the game-over
+cutscenes (playerDead) are wired with their stages in cutscenes.py. The player carries his side of a capture (her own
 components are in wiring_pursuer.py); the sound holders carry the ambience faders, the title
 sound, the music flags and the player's sound table.
 
@@ -186,11 +186,6 @@ def morga_restart():
     return fields
 
 
-def player_dead():
-    return {"blackScreenTexture": BLACK, "gameOverText": MESSAGES + "/GameOverText",
-            "gameOverTexture": OVERLAYS + "/GameOverTexture", "playerInBed": "PlayerInBed", "gameController": CONTROLLER}
-
-
 def furniture():
     fields = {}
     for template, home, piece in FURNITURE:
@@ -236,7 +231,6 @@ def wire_house(scene):
     add(controller, "endDay", **end_day())
     add(controller, "playerCaughtUnderBed", **player_caught_under_bed())
     add(controller, "morgaRestart", **morga_restart())
-    add(controller, "playerDead", **player_dead())
     add(controller, "FetchAds", blackScreen=BLACK, optionMenu="Canvas/OptionMenuIG", morga=MORGA)
     add(controller, "furnitureControlls", **furniture())
 

@@ -65,6 +65,7 @@ DayRig::DayRig(testing_support::TestWorld& world) : tw(world) {
   buildPursuer();
   buildScreen();
   buildSounds();
+  buildCutscenes();
   buildController();
 }
 
@@ -241,6 +242,29 @@ void DayRig::buildSounds() {
   make("MorgaHuntMusic")->addComponent<game::fadeUpDownMorgaHunt>();
 }
 
+// What the game-over cutscenes switch and play: stand-ins with the clips they name.
+void DayRig::buildCutscenes() {
+  auto withClips = [&](const std::string& name, Object* parent, bool active, std::initializer_list<const char*> names) {
+    Object* o = make(name, parent, active);
+    auto* anim = o->addComponent<engine::Animation>();
+    for (const char* clip : names) anim->clips().push_back(still(clip, 1));
+    return o;
+  };
+  for (const char* off :
+       {"BloodScreenEnd", "Cam1", "Cam2", "EndSceneSound", "GiljoEndSound", "PlayerendScene3", "MorgaInCar",
+        "EndCarEngineStart", "EndCarEngine", "EndCarReverse", "EndCarForward", "EndCarCrash"})
+    make(off, nullptr, false);
+  for (const char* on : {"CellarDoor", "MorgaEndPos", "CarStartPos"}) make(on);
+  withClips("MorgaOverPlayer", nullptr, false, {"MorgaEnd"});
+  Object* stage = make("EndScene2", nullptr, false);
+  withClips("MorgaGiljoAnim", stage, true, {"idle", "MorgaLooking", "MorgaPullGiljotin"});
+  withClips("GiljoBlade", stage, true, {"giljotinOn"});
+  Object* car = withClips("Car", nullptr, true, {"CarReverse", "CarForward"});
+  make("CarSensors", car);
+  make("CarBumper", car);
+  withClips("MotorhuvCar", car, true, {"motorhuvClose"});
+}
+
 // The day components' references, by the names the house scene gives them.
 void DayRig::buildController() {
   // Her sight runs every frame: it needs its references like any other component of the house.
@@ -400,7 +424,35 @@ void DayRig::buildController() {
   wire(*dead, {{"blackScreenTexture", "BlackScreen"},
                {"gameOverText", "GameOverText"},
                {"gameOverTexture", "GameOverTexture"},
+               {"bloodscreenEnd", "BloodScreenEnd"},
                {"playerInBed", "PlayerInBed"},
+               {"player", "Player"},
+               {"morga", "MorgaParent"},
+               {"MorgaEndPos", "MorgaEndPos"},
+               {"cellarDoor", "CellarDoor"},
+               {"cam1", "Cam1"},
+               {"cam2", "Cam2"},
+               {"morgaOverPlayer", "MorgaOverPlayer"},
+               {"morgaOverPlayerAnim", "MorgaOverPlayer"},
+               {"soundHolder", "EndSceneSound"},
+               {"musicHolder", "Music"},
+               {"BGnoiceHolder", "SoundHolder2"},
+               {"endScene2", "EndScene2"},
+               {"morgaAnimHolder", "EndScene2/MorgaGiljoAnim"},
+               {"giljoAnimHolder", "EndScene2/GiljoBlade"},
+               {"giljoSoundHolder", "GiljoEndSound"},
+               {"PlayerendScene3", "PlayerendScene3"},
+               {"Car", "Car"},
+               {"CarStartPos", "CarStartPos"},
+               {"carSensors", "Car/CarSensors"},
+               {"carBumper", "Car/CarBumper"},
+               {"Motorhuv", "Car/MotorhuvCar"},
+               {"morgaInCar", "MorgaInCar"},
+               {"carEngineStart", "EndCarEngineStart"},
+               {"carEngineSound", "EndCarEngine"},
+               {"carReverseSound", "EndCarReverse"},
+               {"carForwardSound", "EndCarForward"},
+               {"carCrashSound", "EndCarCrash"},
                {"gameController", "GameController"}});
   make("OptionMenuIG");
   wire(*fetchAds, {{"blackScreen", "BlackScreen"}, {"optionMenu", "OptionMenuIG"}, {"morga", "MorgaParent"}});

@@ -83,6 +83,7 @@ class DayRig {
   void buildPursuer();
   void buildScreen();
   void buildSounds();
+  void buildCutscenes();
   void buildController();
 
   std::map<std::string, engine::Object*> objects_;

@@ -281,10 +281,10 @@ TEST(GameOver, EndsOnTheMenu) {
   rig.days->daysCounter = 6;
   rig.days->startSequence(rig.days->newDay());
   ASSERT_EQ(rig.dead->lastCutscene, "startEndScene3");
-  tw.run(4.0);
+  tw.run(24.0);  // the car's cutscene runs 23.5 s before its game-over words
   EXPECT_TRUE(rig["GameOverText"]->activeSelf());
   EXPECT_EQ(tw.scene().name(), "");
-  tw.run(5.0);
+  tw.run(7.0);
   EXPECT_EQ(tw.scene().name(), "Menu");
 }
 
