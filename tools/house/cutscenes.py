@@ -191,7 +191,7 @@ def player_dead():
                          CAR_SOUNDS)}
     return {
         "blackScreenTexture": OVERLAYS + "/BlackScreen", "gameOverText": "Canvas/Messages/GameOverText",
-        "gameOverTexture": OVERLAYS + "/GameOverTexture", "bloodscreenEnd": OVERLAYS + "/BloodScreenEnd",
+        "gameOverTexture": "Canvas/Messages/GameOverText/GameOverTexture", "bloodscreenEnd": OVERLAYS + "/BloodScreenEnd",
         "playerInBed": "PlayerInBed", "player": PLAYER, "morga": MORGA, "MorgaEndPos": "Poses/MorgaEndPos",
         "cellarDoor": CELL_DOOR, "cam1": "EndScenes/EndCam1", "cam2": "EndScenes/EndCam2",
         "morgaOverPlayer": "EndScenes/MorgaOverPlayer", "morgaOverPlayerAnim": "EndScenes/MorgaOverPlayer/MorgaOverPlayerAnim",

@@ -39,7 +39,7 @@ HINT_TEXTS = [
 # Other messages the Parts show and hide.
 MESSAGES = [
     ("HaveToLeaveText", "You have to get out"), ("MorgaMessage", "Practice: she is away"),
-    ("PlayerGetExtraDay", "You got an extra day"), ("GameOverText", "Game over"),
+    ("PlayerGetExtraDay", "You got an extra day"),
     ("needCarkeyText", "You need the car key"), ("garageportLockedText", "The garage port is locked"),
     ("canNotStartCarText", "The car will not start"), ("shouldOpenDoorFirstText", "Open the garage port first"),
     ("sprayEmptyText", "The spray is empty"), ("needToGetCloserText", "Get closer"),
@@ -84,13 +84,20 @@ def controls():
                 ui_button("ReverseButton", BL, (480, 420), (150, 100), "Reverse"),
                 ui_button("OutOfCarButton", TL, (120, -120), (150, 90), "Get out")]),
             obj("DiffButtons", active=False, comps=[rect(TL, (0, 0), (10, 10))]),
-            ui_image("TrapBar", BR, (-320, 175), (200, 24), (0.2, 0.2, 0.2, 0.8), active=False),
+            trap_bar(),
             ui_image("RemoveBar", BR, (-320, 175), (200, 24), (0.8, 0.1, 0.1, 1), active=False, fill="Horizontal"),
             ui_image("MittPrick", C, (0, 0), (8, 8), (1, 1, 1, 0.8), active=False, raycast=False),
             ui_image("MittenRing", C, (0, 0), (60, 60), (1, 1, 1, 0.3), active=False, raycast=False)]
     kids += [ui_button(n, BR, p, s, w, active=False) for n, p, s, w in ACTIONS]
     kids.append(trap_hint())
     return group("Controls", kids)
+
+
+def trap_bar():
+    """The gauge's frame: like the hint below, the day end switches it on every morning, so its picture
+    stays disabled until the trap logic shows the gauge for a sprung trap."""
+    picture = dict(image((0.2, 0.2, 0.2, 0.8)), enabled=False)
+    return obj("TrapBar", active=False, comps=[rect(BR, (-320, 175), (200, 24)), picture])
 
 
 def trap_hint():
@@ -114,7 +121,6 @@ def overlays():
     return group("Overlays", [
         cover("BloodScreen", (0.6, 0, 0, 0.5)), cover("BloodScreenHit", (0.7, 0, 0, 0.6)),
         cover("BloodScreenBiten", (0.5, 0.1, 0, 0.6)), cover("BloodScreenEnd", (0.5, 0, 0, 0.7)),
-        cover("GameOverTexture", (0, 0, 0, 0.8)),
         cover("BlackScreen", (0, 0, 0, 1), active=True),
     ])
 
@@ -122,7 +128,18 @@ def overlays():
 def texts():
     def block(name, entries, y):
         return group(name, [ui_text(n, C, (0, y), (900, 60), w, font=30, active=False) for n, w in entries])
-    return [block("NameTexts", NAME_TEXTS, -170), block("HintTexts", HINT_TEXTS, 120), block("Messages", MESSAGES, 200)]
+    messages = block("Messages", MESSAGES, 200)
+    messages["children"].append(game_over())
+    return [block("NameTexts", NAME_TEXTS, -170), block("HintTexts", HINT_TEXTS, 120), messages]
+
+
+def game_over():
+    """The run's last picture: a blood-dark band with the words, shown over the black cover; the tail
+    fades the band out before the menu."""
+    words = obj("Label", comps=[rect(stretch=((0, 0), (1, 1))), text("GAME OVER", 72, (0.85, 0.8, 0.75, 1))])
+    band = obj("GameOverTexture", comps=[rect(C, (0, 0), (1400, 220)), image((0.35, 0.02, 0.02, 1), raycast=False)],
+               children=[words])
+    return obj("GameOverText", active=False, comps=[rect(stretch=((0, 0), (1, 1)))], children=[band])
 
 
 def options_menu():
