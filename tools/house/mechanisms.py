@@ -1,5 +1,6 @@
 """The house's machinery: the exit door and its locks, the cellar prison and sauna, the attic,
 the garage and the car, the yard, the secret door, traps, zones, falls and the lights."""
+import car as car_parts
 import layout as L
 from furniture import coffin, stand
 from items import placed
@@ -206,11 +207,9 @@ def attic():
 
 
 def car():
-    cx, cz = 35.0, 7.0
+    cx, cz = car_parts.X, car_parts.HOME
     # The car faces the garage port (-z). Its root is animated for the drive clips.
-    drive = [slide("CarForward", (cx, 0, cz), (cx, 0, cz - 2.5), 1.2), slide("CarReverse", (cx, 0, cz), (cx, 0, cz + 2.0), 1.2),
-             slide("CarReverse2", (cx, 0, cz - 2.5), (cx, 0, cz), 1.2), slide("CarEscape", (cx, 0, cz), (cx, 0, cz - 16), 2.5)]
-    return obj("Car", pos=(cx, 0, cz), comps=[animation(drive)], children=[
+    return obj("Car", pos=(cx, 0, cz), comps=[animation(car_parts.DRIVE_CLIPS)], children=[
         solid("CarBody", (0, 0.7, 0), (2.0, 1.0, 4.4), "car"),
         visual("CarCabin", (0, 1.45, 0.3), (1.8, 0.6, 2.0), [0.25, 0.35, 0.5, 1]),
         obj("MotorhuvHinge", pos=(0, 1.22, -0.9), children=[
@@ -231,13 +230,9 @@ def car():
         visual("CarbatteryInPlace", (-0.6, 1.35, -1.7), (0.3, 0.25, 0.2), "black", active=False),
         visual("SparkPlugInPlace", (0.4, 1.3, -1.8), (0.04, 0.06, 0.04), "white", active=False),
         visual("SparkPlugCable", (0.4, 1.35, -1.75), (0.02, 0.02, 0.3), "red", active=False),
-        zone("CarFrontSensor", (0, 0.8, -2.5), (2.0, 1.2, 0.6)),
-        zone("CarBackSensor", (0, 0.8, 2.5), (2.0, 1.2, 0.6)),
         zone("CarHitTriggers", (0, 0.8, -3.0), (2.4, 1.6, 1.0)),
-        obj("CamInCar", active=False, pos=(-0.4, 1.6, 0.4), comps=[camera(65, 60, depth=3)]),
         marker("CarHead", (-0.4, 1.4, 0.4)),
         marker("PlayerCarPos", (-2.0, 0, 0.5)),
-        marker("HeadAnim", (-0.4, 1.6, 0.4)),
     ])
 
 
