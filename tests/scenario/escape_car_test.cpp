@@ -86,8 +86,18 @@ class Garage {
   game::carFrontSensor* front = nullptr;
 };
 
-TEST(Car, MendedItDrivesThroughTheWallOnTheThirdDriveAndTheCarEndingReturnsToTheMenu) {
-  Garage g;
+struct EscapeRow {
+  const char* name;
+  int difficulty;
+  const char* camera;  // the escape camera that shows the car break out
+  const char* unused;
+};
+
+class CarEscape : public ::testing::TestWithParam<EscapeRow> {};
+
+TEST_P(CarEscape, MendedItDrivesThroughTheWallOnTheThirdDriveAndTheCarEndingReturnsToTheMenu) {
+  const EscapeRow row = GetParam();
+  Garage g(row.difficulty);
   g.mend();
   g.openPort();
   EXPECT_TRUE(g.front->garagedoorOpen) << "the open port tells the front sensor";
@@ -122,7 +132,8 @@ TEST(Car, MendedItDrivesThroughTheWallOnTheThirdDriveAndTheCarEndingReturnsToThe
   g.house.tw().run(3.0);
   EXPECT_FALSE(g.shown("GarageParts/BrickWallStart"));
   EXPECT_TRUE(g.shown("GarageParts/BrickWallBroken"));
-  EXPECT_TRUE(g.shown("GarageParts/EscapeCam"));
+  EXPECT_TRUE(g.shown(std::string("GarageParts/") + row.camera));
+  EXPECT_FALSE(g.shown(std::string("GarageParts/") + row.unused));
   EXPECT_FALSE(g.shown("GarageParts/Car/InCarRig"));
   EXPECT_FALSE(g.house.at("MorgaParent").activeSelf());
   EXPECT_LT(g.house.at("GarageParts/Car").transform().position().z, -1.0f) << "the car is out through the wall";
@@ -135,6 +146,75 @@ TEST(Car, MendedItDrivesThroughTheWallOnTheThirdDriveAndTheCarEndingReturnsToThe
   EXPECT_EQ(states, (std::vector<int>{game::host_state::kMainMenu}));
   EXPECT_EQ(g.house.settings().teddyInPlace(), 0);
   EXPECT_EQ(g.house.tw().world().errorCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, CarEscape,
+                         ::testing::Values(EscapeRow{"Normal", game::kNormal, "EscapeCam", "EscapeCamNoMorga"},
+                                           EscapeRow{"Practice", game::kPractice, "EscapeCamNoMorga", "EscapeCam"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Car, GettingOutPutsHimBesideTheCarAndStopsTheEngineButKeepsWhereItMayDrive) {
+  Garage g;
+  g.mend();
+  g.openPort();
+  g.getIn();
+  EXPECT_TRUE(g.house.morga->playerHidingInCar);
+  g.press("StartCarButton");
+  g.press("ReverseButton");
+  ASSERT_TRUE(g.driveUntilShown("ForwardButton"));
+  ASSERT_TRUE(g.shown(std::string(kButtons) + "OutOfCarButton"));
+
+  g.press("OutOfCarButton");
+  EXPECT_TRUE(g.house.at("Player").activeSelf());
+  EXPECT_FALSE(g.shown("GarageParts/Car/InCarRig"));
+  const engine::vec3 seat = g.house.at("GarageParts/Car/PlayerCarPos").transform().position();
+  EXPECT_LT(glm::distance(g.house.at("Player").transform().position(), seat), 0.5f) << "beside the car where it stands";
+  EXPECT_FALSE(g.car->engineOn);
+  EXPECT_FALSE(g.house.morga->playerHidingInCar || g.house.morga->hidingInCar || g.house.morga->playerStartCar);
+  for (const char* button : {"StartCarButton", "ForwardButton", "ReverseButton"})
+    EXPECT_FALSE(g.shown(std::string(kButtons) + button)) << button;
+  EXPECT_TRUE(g.shown("Canvas/Controls/JoystickParent"));
+  EXPECT_TRUE(g.car->forwardOK) << "the car is still at the rear wall";
+
+  // Back in and started again, it drives at the wall next.
+  g.house.tw().frames(10);
+  g.house.tw().tap("Canvas/Controls/InsideCarButton");
+  g.press("StartCarButton");
+  EXPECT_TRUE(g.shown(std::string(kButtons) + "ForwardButton"));
+  EXPECT_FALSE(g.shown(std::string(kButtons) + "ReverseButton"));
+  EXPECT_EQ(g.house.tw().world().errorCount(), 0u);
+}
+
+TEST(Car, TheCarKnocksHerDownOnceAndNotWhileSheStandsBesideIt) {
+  Garage g;
+  g.mend();
+  g.getIn();  // the port stays shut: every drive stops short of the wall
+  g.press("StartCarButton");
+  g.press("ReverseButton");
+  ASSERT_TRUE(g.driveUntilShown("ForwardButton"));
+  engine::Object& her = g.house.at("MorgaParent");
+  auto& hit = g.house.component<game::carHitMorga>("GarageParts/Car/CarHitTriggers");
+
+  // In its way while she stands beside it: the car passes her.
+  her.transform().setPosition({35.0f, 0.0f, 5.0f});
+  g.house.morga->morgaStandBesideCar = true;
+  g.house.tw().frames(2);
+  g.hitTheWall();
+  EXPECT_FALSE(g.house.morga->hitByCar);
+  EXPECT_FALSE(hit.noMoreHit);
+
+  g.house.morga->morgaStandBesideCar = false;
+  her.transform().setPosition({35.0f, 0.0f, 5.0f});
+  g.house.tw().frames(2);
+  g.hitTheWall();
+  EXPECT_TRUE(g.house.morga->hitByCar) << "in its way, she is knocked down";
+
+  g.house.morga->hitByCar = false;
+  her.transform().setPosition({35.0f, 0.0f, 5.0f});
+  g.house.tw().frames(2);
+  g.press("ForwardButton");
+  ASSERT_TRUE(g.driveUntilShown("ReverseButton"));
+  EXPECT_FALSE(g.house.morga->hitByCar) << "once per visit to the house";
 }
 
 TEST(Car, AShutPortStopsTheCarAndSaysSoTheFirstTimeOnly) {

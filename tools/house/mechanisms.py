@@ -1,6 +1,7 @@
 """The house's machinery: the exit door and its locks, the cellar prison and sauna, the attic,
 the garage and the car, the yard, the secret door, traps, zones, falls and the lights."""
 import car as car_parts
+from actors import CAPSULE_HALF
 import layout as L
 from furniture import coffin, stand
 from items import placed
@@ -232,7 +233,7 @@ def car():
         visual("SparkPlugCable", (0.4, 1.35, -1.75), (0.02, 0.02, 0.3), "red", active=False),
         zone("CarHitTriggers", (0, 0.8, -3.0), (2.4, 1.6, 1.0)),
         marker("CarHead", (-0.4, 1.4, 0.4)),
-        marker("PlayerCarPos", (-2.0, 0, 0.5)),
+        marker("PlayerCarPos", (-2.0, CAPSULE_HALF, 0.5)),  # where he stands (his centre) on getting out
     ])
 
 
