@@ -17,8 +17,9 @@ namespace {
 using day_cycle_scenario::House;
 using day_cycle_scenario::kHandOver;
 
-const std::vector<std::string> kAllFlags = {"lampa1ok",      "lampa2ok",    "planka1Bort",   "planka2Bort",  "hangLockBort",
-                                            "extraLockPlaced", "DpadlockBort", "batteryLockOk", "extremeLockOk"};
+const std::vector<std::string> kAllFlags = {"lampa1ok",     "lampa2ok",      "planka1Bort",
+                                            "planka2Bort",  "hangLockBort",  "extraLockPlaced",
+                                            "DpadlockBort", "batteryLockOk", "extremeLockOk"};
 const std::vector<std::string> kBase = {"lampa1ok", "lampa2ok", "planka1Bort", "planka2Bort", "hangLockBort"};
 
 std::vector<std::string> basePlus(std::vector<std::string> more) {
@@ -26,7 +27,8 @@ std::vector<std::string> basePlus(std::vector<std::string> more) {
   all.insert(all.end(), more.begin(), more.end());
   return all;
 }
-const std::vector<std::string> kEveryLock = basePlus({"extraLockPlaced", "DpadlockBort", "batteryLockOk", "extremeLockOk"});
+const std::vector<std::string> kEveryLock =
+    basePlus({"extraLockPlaced", "DpadlockBort", "batteryLockOk", "extremeLockOk"});
 
 struct LockRow {
   const char* name;

@@ -132,6 +132,8 @@ def wire_house(scene):
     add(find(objects, "GarageParts/CarFrontSensor"), "carFrontSensor", **front_sensor())
     add(find(objects, "GarageParts/CarBackSensor"), "carBackSensor", **back_sensor())
     add(find(objects, CAR + "/CarHitTriggers"), "carHitMorga")
+    # Standing beside the car she is out of its way.
+    add(find(objects, "GarageParts/MorgaStandCarTrigger"), "morgaStandCarTrigger", morga=MORGA)
     add(find(objects, "GarageParts/CarDoorZone"), "bedTrigger", button=CONTROLS + "/InsideCarButton")
     add(find(objects, CONTROLS + "/InsideCarButton"), "insideCarButton", **inside_car_button())
     forward, reverse = drive_buttons()
