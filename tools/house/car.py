@@ -35,9 +35,11 @@ SOUNDS = "GarageParts/CarSounds"
 def driver_seat():
     """The driver's view: the rig the get-in button switches on, its head jolted by each knock."""
     jolt = lambda name, dz: clip(name, [track(position=keys([0, 0, 0, 0], [0.12, 0, 0.05, dz], [0.5, 0, 0, 0]))])
-    return obj("InCarRig", active=False, pos=(-0.4, 1.6, 0.4), children=[
-        obj("HeadAnim", comps=[animation([jolt("HeadForward", -0.25), jolt("HeadBackward", 0.25)])], children=[
-            obj("CamInCar", rot=(8, 180, 0), comps=[camera(65, 60, depth=3), {"type": "AudioListener"}])])])
+    # The rig faces the car's front; getting in squares the camera up with it. A knock throws the
+    # head the way the car was going.
+    return obj("InCarRig", active=False, pos=(-0.4, 1.6, 0.4), rot=(0, 180, 0), children=[
+        obj("HeadAnim", rot=(8, 0, 0), comps=[animation([jolt("HeadForward", 0.25), jolt("HeadBackward", -0.25)])],
+            children=[obj("CamInCar", comps=[camera(65, 60, depth=3), {"type": "AudioListener"}])])])
 
 
 def car_sounds():

@@ -262,8 +262,10 @@ def garage():
         ]),
         zone("MorgaStandCarTrigger", (37.5, 1.5, 7.0), (2.0, 3.0, 5.0)),
         marker("CarTargetTemp", (37.5, 0, 7.0)),
-        obj("EscapeCam", active=False, pos=(35.0, 2.5, -6.0), rot=(10, 180, 0), comps=[camera(60, 80, depth=3)]),
-        obj("EscapeCamNoMorga", active=False, pos=(35.0, 2.5, -6.0), rot=(10, 180, 0), comps=[camera(60, 80, depth=3)]),
+        # Out on the drive, off to the side, watching the port: the car comes out past it.
+        obj("EscapeCam", active=False, pos=(30.5, 2.0, -6.5), rot=(8, 35, 0), comps=[camera(60, 80, depth=3)]),
+        obj("EscapeCamNoMorga", active=False, pos=(30.5, 2.0, -6.5), rot=(8, 35, 0), comps=[camera(60, 80, depth=3)]),
+        obj("DriveLight", pos=(35.0, 4.0, -3.0), comps=[light([0.55, 0.62, 0.95], 1.0, 14)]),
         visual("Dust1", (35.0, 0.5, -1.5), (2.0, 1.0, 1.0), [0.6, 0.55, 0.5, 0.3], active=False),
         visual("Dust2", (35.0, 0.5, -3.0), (3.0, 1.2, 1.5), [0.6, 0.55, 0.5, 0.3], active=False),
     ])
