@@ -3,6 +3,7 @@
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
 #include "game/doors/register_doors.h"
+#include "game/escape/register_escape.h"
 #include "game/host/host_bridge.h"
 #include "game/interaction/register_interaction.h"
 #include "game/player/register_player.h"
@@ -18,6 +19,7 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registerPlayerComponents(registry);
   registerInteractionComponents(registry);
   registerDoorComponents(registry);
+  registerEscapeComponents(registry);
 }
 
 void installGame(engine::World& world) {

@@ -38,7 +38,7 @@ void openDoors::garagePort(engine::Object& hit) {
     playOn(garageportAnimHolder, "garageportOpen");
     oneShot(garagePortSound);
     destroy(&hit);
-    // carFrontSensor.garagedoorOpen: the car's front sensor is not built yet.
+    writeField(*carSensorFront, "carFrontSensor", "garagedoorOpen", true);
     return;
   }
   if (playSound) return;

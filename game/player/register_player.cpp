@@ -1,6 +1,7 @@
 #include "game/player/register_player.h"
 
 #include "engine/core/registry.h"
+#include "game/player/bed_trigger.h"
 #include "game/player/camera_follow_example.h"
 #include "game/player/footsteps.h"
 #include "game/player/fps_controller_new.h"
@@ -13,6 +14,7 @@ namespace game {
 
 void registerPlayerComponents(engine::ComponentRegistry& registry) {
   registry.add<Joystick>();
+  registry.add<bedTrigger>();
   registry.add<FPSControllerNEW>();
   registry.add<Footsteps>();
   registry.add<pushRigidbody>();

@@ -199,7 +199,7 @@ def player_dead():
         "endScene2": "EndScenes/EndScene2", "morgaAnimHolder": "EndScenes/EndScene2/MorgaGiljo/MorgaGiljoAnim",
         "giljoAnimHolder": "EndScenes/EndScene2/GiljoBlade", "giljoSoundHolder": "Sounds/GiljoEndSound",
         "PlayerendScene3": CAR + "/PlayerendScene3", "Car": CAR, "CarStartPos": "EndScenes/CarStartPos",
-        "carSensors": CAR + "/CarSensors", "carBumper": CAR + "/CarBumper",
+        "carSensors": "GarageParts/CarSensors", "carBumper": CAR + "/CarBumper",
         "Motorhuv": CAR + "/MotorhuvHinge/MotorhuvCarLid/MotorhuvCar", "morgaInCar": CAR + "/MorgaInCar",
         **sounds_of_car, "gameController": CONTROLLER,
     }

@@ -13,8 +13,10 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import actors      # noqa: E402
+import car         # noqa: E402
 import cutscenes   # noqa: E402
 import doors       # noqa: E402
+import exit_door   # noqa: E402
 import furniture   # noqa: E402
 import hud         # noqa: E402
 import items       # noqa: E402
@@ -104,7 +106,8 @@ def resolve_refs(o, path):
 
 def outputs():
     files = {}
-    for name, scene in cutscenes.wire(wiring_pursuer.wire(wiring_doors.wire(wiring_interaction.wire(wiring_day_cycle.wire(wiring_player.wire(scenes())))))).items():
+    wired = wiring_pursuer.wire(wiring_doors.wire(wiring_interaction.wire(wiring_day_cycle.wire(wiring_player.wire(scenes())))))
+    for name, scene in cutscenes.wire(car.wire(exit_door.wire(wired))).items():
         for root in scene["objects"]:
             resolve_refs(root, root["name"])
         files[os.path.join("scenes", name + ".json")] = jsonout.dumps(scene)

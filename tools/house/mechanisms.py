@@ -1,5 +1,7 @@
 """The house's machinery: the exit door and its locks, the cellar prison and sauna, the attic,
 the garage and the car, the yard, the secret door, traps, zones, falls and the lights."""
+import car as car_parts
+from actors import CAPSULE_HALF
 import layout as L
 from furniture import coffin, stand
 from items import placed
@@ -206,12 +208,9 @@ def attic():
 
 
 def car():
-    cx, cz = 35.0, 7.0
-    # The car faces the garage port (-z). Its root is animated for the drive clips. It always
-    # reverses first, so the drive forward starts where the first reverse stops.
-    drive = [slide("CarForward", (cx, 0, cz + 2.0), (cx, 0, cz - 2.5), 1.2), slide("CarReverse", (cx, 0, cz), (cx, 0, cz + 2.0), 1.2),
-             slide("CarReverse2", (cx, 0, cz - 2.5), (cx, 0, cz), 1.2), slide("CarEscape", (cx, 0, cz), (cx, 0, cz - 16), 2.5)]
-    return obj("Car", pos=(cx, 0, cz), comps=[animation(drive)], children=[
+    cx, cz = car_parts.X, car_parts.HOME
+    # The car faces the garage port (-z). Its root is animated for the drive clips.
+    return obj("Car", pos=(cx, 0, cz), comps=[animation(car_parts.DRIVE_CLIPS)], children=[
         solid("CarBody", (0, 0.7, 0), (2.0, 1.0, 4.4), "car"),
         visual("CarCabin", (0, 1.45, 0.3), (1.8, 0.6, 2.0), [0.25, 0.35, 0.5, 1]),
         obj("MotorhuvHinge", pos=(0, 1.22, -0.9), children=[
@@ -232,13 +231,9 @@ def car():
         visual("CarbatteryInPlace", (-0.6, 1.35, -1.7), (0.3, 0.25, 0.2), "black", active=False),
         visual("SparkPlugInPlace", (0.4, 1.3, -1.8), (0.04, 0.06, 0.04), "white", active=False),
         visual("SparkPlugCable", (0.4, 1.35, -1.75), (0.02, 0.02, 0.3), "red", active=False),
-        group("CarSensors", [zone("CarFrontSensor", (0, 0.8, -2.5), (2.0, 1.2, 0.6)),
-                             zone("CarBackSensor", (0, 0.8, 2.5), (2.0, 1.2, 0.6)),
-                             zone("CarHitTriggers", (0, 0.8, -3.0), (2.4, 1.6, 1.0))]),
-        obj("CamInCar", active=False, pos=(-0.4, 1.6, 0.4), comps=[camera(65, 60, depth=3)]),
+        zone("CarHitTriggers", (0, 0.8, -3.0), (2.4, 1.6, 1.0)),
         marker("CarHead", (-0.4, 1.4, 0.4)),
-        marker("PlayerCarPos", (-2.0, 0, 0.5)),
-        marker("HeadAnim", (-0.4, 1.6, 0.4)),
+        marker("PlayerCarPos", (-2.0, CAPSULE_HALF, 0.5)),  # where he stands (his centre) on getting out
     ])
 
 
@@ -267,8 +262,10 @@ def garage():
         ]),
         zone("MorgaStandCarTrigger", (37.5, 1.5, 7.0), (2.0, 3.0, 5.0)),
         marker("CarTargetTemp", (37.5, 0, 7.0)),
-        obj("EscapeCam", active=False, pos=(35.0, 2.5, -6.0), rot=(10, 180, 0), comps=[camera(60, 80, depth=3)]),
-        obj("EscapeCamNoMorga", active=False, pos=(35.0, 2.5, -6.0), rot=(10, 180, 0), comps=[camera(60, 80, depth=3)]),
+        # Out on the drive, off to the side, watching the port: the car comes out past it.
+        obj("EscapeCam", active=False, pos=(30.5, 2.0, -6.5), rot=(8, 35, 0), comps=[camera(60, 80, depth=3)]),
+        obj("EscapeCamNoMorga", active=False, pos=(30.5, 2.0, -6.5), rot=(8, 35, 0), comps=[camera(60, 80, depth=3)]),
+        obj("DriveLight", pos=(35.0, 4.0, -3.0), comps=[light([0.55, 0.62, 0.95], 1.0, 14)]),
         visual("Dust1", (35.0, 0.5, -1.5), (2.0, 1.0, 1.0), [0.6, 0.55, 0.5, 0.3], active=False),
         visual("Dust2", (35.0, 0.5, -3.0), (3.0, 1.2, 1.5), [0.6, 0.55, 0.5, 0.3], active=False),
     ])

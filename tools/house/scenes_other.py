@@ -1,7 +1,8 @@
 """The scenes around the house: the start-up notice, the logo, the main menu and the end scene."""
+import actors
 from hud import event_system
 from sounds import source
-from kit import (CONTROLS_TEXT, camera, canvas, group, label, light, obj, rect, renderer, solid, text, ui_button, ui_dropdown,
+from kit import (CONTROLS_TEXT, animation, camera, clip, keys, track, canvas, group, label, light, obj, rect, renderer, solid, text, ui_button, ui_dropdown,
                  ui_image, ui_panel, ui_slider, ui_text, ui_toggle, visual)
 
 C = (0.5, 0.5)
@@ -110,33 +111,82 @@ def menu():
                     {"render": {"ambientColor": [0.12, 0.12, 0.14]}})
 
 
+# The end scene: the house seen from the road at night. The first way it plays, she stands at
+# the front door he came out of, the fog closes in and she comes down the path at the camera.
+# The second (the teddy was put in its cradle), she stands in the yard with the teddy while the
+# pale child beside her fades away. In Practice she is at home behind the lit window.
+END_FOG = [0.22, 0.24, 0.3]
+NIGHT_SKY = [0.03, 0.04, 0.08, 1]
+
+
+def end_figure(name, pos, yaw, active, clips=None, extra=()):
+    """The pursuer as the house shows her; `clips` move the whole figure (on its own object)."""
+    body = actors.pursuer_body()
+    comps = [animation(clips)] if clips else []
+    return obj(name, active=active, pos=pos, rot=(0, yaw, 0), comps=comps, children=[
+        obj("MorgaAnim", comps=[animation(actors.pursuer_clips(), default="idle", auto=True)], children=[body]),
+        *extra])
+
+
 def end_scene():
     texts = obj("Canvas", comps=[canvas()], children=[
         ui_image("BlackScreen", C, (0, 0), (4000, 4000), (0, 0, 0, 1), raycast=False),
-        ui_text("TheEndText1", C, (0, 40), (900, 120), "You got out.", font=56, active=False),
-        ui_text("TheEndText2", C, (0, -60), (900, 120), "But is she really gone?", font=40, active=False),
+        ui_text("TheEndText1", (0.5, 0.8), (0, 0), (900, 120), "You got out.", font=56, active=False),
+        ui_text("TheEndText2", (0.5, 0.8), (0, 0), (900, 120), "You got out. She never noticed.", font=44,
+                active=False),
     ])
+    lit_window = [1.0, 0.75, 0.35]
     house = group("HouseOutside", [
         solid("Ground", (0, -0.1, 10), (80, 0.2, 80), "grass"),
         solid("HouseFront", (0, 4, 20), (30, 8, 0.4), "wall"),
-        solid("FrontDoor", (0, 1.5, 19.7), (1.4, 3.0, 0.1), "dark_wood"),
-        solid("Road", (0, 0.01, 8), (80, 0.02, 5), "gravel"),
-        *[solid("Tree", (x, 3, z), (1.0, 6.0, 1.0), "dark_wood", shape="cylinder") for x, z in ((-12, 14), (10, 12), (-20, 4), (18, 2))],
+        solid("Roof", (0, 9, 22), (32, 2.0, 6), "roof"),
+        solid("FrontDoor", (0, 1.5, 19.75), (1.4, 3.0, 0.1), "dark_wood"),
+        solid("DoorStep", (0, 0.1, 19.2), (2.4, 0.2, 1.0), "wall_cellar"),
+        *[solid(f"Window{i}", (x, y, 19.75), (1.6, 1.4, 0.1), [0.08, 0.09, 0.12]) for i, (x, y) in
+          enumerate([(-8, 2), (8, 2), (-8, 6), (0, 6)], start=1)],
+        solid("Path", (0, 0.01, 13.5), (2.0, 0.02, 11), "gravel"),
+        solid("Road", (0, 0.01, 6), (80, 0.02, 5), "gravel"),
+        *[solid("Tree", (x, 3, z), (1.0, 6.0, 1.0), "dark_wood", shape="cylinder") for x, z in
+          ((-12, 14), (10, 12), (-20, 4), (18, 2))],
+        *[solid("Crown", (x, 6.5, z), (3.5, 3.0, 3.5), [0.1, 0.2, 0.1], shape="sphere") for x, z in
+          ((-12, 14), (10, 12), (-20, 4), (18, 2))],
+        obj("DoorLight", pos=(0, 3.2, 18.5), comps=[light(lit_window, 1.2, 9)]),
     ])
+    # She comes down the path at the camera.
+    walk = [clip("MorgaMoveCamera", [track(position=keys([0, 0, 0, 19.0], [2.2, 0, 0, 6.0]))])]
     figures = group("Figures", [
-        group(n, [visual("Body", (x, 1.0, z), (0.8, 2.0, 0.6), "pursuer", shape="capsule"),
-                  visual("Head", (x, 2.15, z), (0.45, 0.45, 0.45), "skin", shape="sphere")], active=(n == "Morga1"))
-        for n, x, z in (("Morga1", 0, 19), ("Morga2", 3, 15), ("Morga2Gone", 3, 15), ("Morga3Home", 0, 21))
-    ] + [group("MorgaGoneTeddy", [visual("Teddy", (1, 0.3, 16), (0.3, 0.5, 0.3), "orange", shape="capsule")], active=False),
-         obj("Teddy", pos=(0.5, 0.25, 12), scale=(0.3, 0.25, 0.3), comps=[renderer("capsule", "orange")]),
-         obj("Vesslin", active=False, pos=(-2, 1.2, 16), scale=(0.8, 1.6, 0.1),
-             comps=[renderer("box", [0.9, 0.9, 1.0, 0.5])])])
-    cams = [obj("Cam1", pos=(0, 1.7, 4), rot=(0, 0, 0), comps=[camera(60, 120, depth=1), {"type": "AudioListener"}]),
-            obj("Cam2", active=False, pos=(6, 2.5, 8), rot=(10, -30, 0), comps=[camera(55, 120, depth=2)])]
-    return {"settings": {"render": {"ambientColor": [0.1, 0.1, 0.14],
-                                    "fog": {"enabled": True, "color": [0.08, 0.08, 0.1], "startDistance": 4,
+        end_figure("Morga1", (0, 0, 19.0), 180, True, walk),
+        # Beside her in the yard, the pale child: the picture that fades.
+        end_figure("Morga2", (2.5, 0, 13.0), 146, False, extra=[
+            obj("Vesslin", pos=(1.1, 0.75, 0.2), scale=(0.5, 0.75, 0.35),
+                comps=[renderer("capsule", [0.85, 0.9, 1.0, 0.65], emission=[0.45, 0.5, 0.6])])]),
+        # Her window: lit while she is in the house.
+        obj("Morga2Gone", pos=(8, 2, 19.68), scale=(1.5, 1.3, 0.05), comps=[renderer("box", [0.1, 0.1, 0.12])]),
+        obj("Morga3Home", active=False, children=[
+            solid("LitWindow", (8, 2, 19.68), (1.5, 1.3, 0.05), "lamp", emission=lit_window),
+            end_figure("MorgaInWindow", (8, 1.0, 20.3), 180, True)]),
+        # Practice: the teddy is left on the step, there is no one to take it.
+        group("MorgaGoneTeddy", [visual("Teddy", (0.4, 0.45, 19.2), (0.3, 0.5, 0.3), "orange", shape="capsule")],
+              active=False),
+        obj("Teddy", active=False, pos=(2.7, 1.05, 12.7), scale=(0.28, 0.36, 0.26), comps=[renderer("capsule", "orange")]),
+    ])
+    def night(cam):
+        return {**cam, "clearColor": NIGHT_SKY}
+    cams = [obj("Cam1", active=False, pos=(0, 1.7, 4), rot=(-3, 0, 0), comps=[night(camera(60, 120, depth=1))]),
+            obj("Cam2", active=False, pos=(5.5, 1.8, 8.5), rot=(4, -30, 0), comps=[night(camera(50, 120, depth=2))])]
+    controller = obj("EndController", comps=[{
+        "type": "startEndScene", "fadeSpeed": 1.0, "blackScreen": "Canvas/BlackScreen",
+        "morga1": "Figures/Morga1", "morga1Anim": "Figures/Morga1", "morga2": "Figures/Morga2",
+        "morga2Gone": "Figures/Morga2Gone", "morga3Home": "Figures/Morga3Home", "MorgaGoneTeddy": "Figures/MorgaGoneTeddy",
+        "teddy": "Figures/Teddy", "cam1": "Cam1", "cam2": "Cam2", "morgaAnim": "Figures/Morga1/MorgaAnim",
+        "soundEffects": "SoundEffects", "vesslinTexture": "Figures/Morga2/Vesslin",
+        "theEndText1": "Canvas/TheEndText1", "theEndText2": "Canvas/TheEndText2"}])
+    return {"settings": {"render": {"ambientColor": [0.16, 0.16, 0.2],
+                                    "fog": {"enabled": True, "color": END_FOG, "startDistance": 2,
                                             "endDistance": 40}}},
-            "objects": cams + [house, figures, obj("EndController"), obj("SoundEffects", comps=[source()]),
+            "objects": cams + [obj("Listener", pos=(0, 1.7, 4), comps=[{"type": "AudioListener"}]), house, figures,
+                               controller, obj("SoundEffects", active=False, comps=[source("morga_laugh", auto=True)]),
                                obj("EndMusic", comps=[source("music_end", loop=True, auto=True, volume=0.5)]),
-                               obj("MoonLight", pos=(-10, 20, 0), comps=[light([0.6, 0.65, 0.9], 0.8, 60)]),
+                               obj("MoonLight", pos=(-10, 20, 0), comps=[light([0.6, 0.65, 0.9], 1.0, 60)]),
+                               obj("PathLight", pos=(2, 4, 10), comps=[light([0.6, 0.65, 0.9], 0.8, 14)]),
                                texts, event_system()]}

@@ -30,7 +30,7 @@ def open_doors():
     return {
         "doorRay": DOOR_RAY, "openDoorButton": OPEN_BUTTON, "morga": MORGA, "footstepScriptHolder": CAMERA,
         "microSparks": "Furniture/KitchenFurniture/MicroSparks", "bloodScreenHolder": "Canvas/Overlays/BloodScreen",
-        "garageportAnimHolder": "GarageParts/GaragePort", "carSensorFront": "GarageParts/Car/CarSensors/CarFrontSensor",
+        "garageportAnimHolder": "GarageParts/GaragePort", "carSensorFront": "GarageParts/CarSensors/CarFrontSensor",
         "objectsHolder": HAND, "needCarkeyText": MESSAGES + "/needCarkeyText",
         "garageportLockedText": MESSAGES + "/garageportLockedText",
         "checkPcrouch": CONTROLS + "/CrouchButtonParent/PlayerHukarSigButton",
