@@ -160,7 +160,8 @@ TargetRig::TargetRig() {
   recorderOn(controller, controller->addComponent<Named<kCheckTheCar>>(),
              {"batteryOK", "topplockOK", "sparkplugOK", "fuelOK", "playerHaveCarKey"}, {"topplocksskruvar"});
   recorderOn(controller, controller->addComponent<Named<kStartNewDay>>(),
-             {"vesslinMomAppeard", "vesslinAppeard", "allaTavelbitarOnPlace"});
+             {"vesslinMomAppeard", "vesslinAppeard", "allaTavelbitarOnPlace", "tavelbit1", "tavelbit2", "tavelbit3",
+              "tavelbit4"});
   links.push_back({"gameController", "GameController"});
   engine::Object* doorRay = tw.create("DoorRay");
   recorderOn(doorRay, doorRay->addComponent<Named<kOpenDoors>>(), {"garageportLock"});
