@@ -341,7 +341,12 @@ void PickUp::applySteps(const TargetSteps& s, const engine::RaycastHit& hit) {
     if (c.object) playClip(this->*c.object, c);
   for (const Switch& sw : s.switches)
     if (sw.object) show(this->*sw.object, sw.on);
-  if (s.turnsGreen) componentOn<engine::MeshRenderer>(this->*s.turnsGreen).material().color = {0, 1, 0, 1};
+  if (s.turnsGreen) {
+    engine::Material& lamp = componentOn<engine::MeshRenderer>(this->*s.turnsGreen).material();
+    lamp.color = {0, 1, 0, 1};
+    // Our lamps glow: the glow turns with the colour.
+    if (lamp.emission.r > 0 || lamp.emission.g > 0 || lamp.emission.b > 0) lamp.emission = {0, 0.6f, 0, 1};
+  }
   for (const FlagWrite& w : s.writes) {
     if (!w.holder) continue;
     engine::Object& holder = *(this->*w.holder);

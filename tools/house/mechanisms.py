@@ -23,6 +23,12 @@ def nail():
     return {"type": "HingeJoint", "anchor": [-0.5, 0, 0], "axis": [0, 0, 1]}
 
 
+def padlock(name, centre, col, tag):
+    """A padlock hanging on its hasp: its body is set free when it is opened."""
+    return obj(name, tag=tag, pos=centre, scale=(0.15, 0.2, 0.08),
+               comps=[renderer("box", col), box_collider(), rigidbody(1, kinematic=True)])
+
+
 def target(name, centre, size, col, tag, active=None, shape="box"):
     """Something an item is used on: recognised by its tag when the look ray hits it."""
     return solid(name, centre, size, col, tag=tag, active=active, shape=shape)
@@ -271,7 +277,7 @@ def garage():
                                                                         (35.0, 3.2, 0.0), 2.0)])],
             children=[visual("Model", (0, 0, 0), (6.0, 3.0, 0.1), "metal"),
                       obj("GaragePortPanel", tag="garageport", comps=[box_collider(size=(6.0, 3.0, 0.1))])]),
-        target("HanglockGarage", (37.5, 1.2, 0.15), (0.15, 0.2, 0.08), "metal", "hanglockgarage"),
+        padlock("HanglockGarage", (37.5, 1.2, 0.15), "metal", "hanglockgarage"),
         target("LockMotor", (39.6, 2.9, 0.3), (0.4, 0.3, 0.3), "rust", "lockmotor"),
         group("ScrewPlateOutside", [
             obj("ElPlateOutside", pos=(32.5, 1.2, 0.09), scale=(0.7, 0.7, 0.03),
@@ -332,7 +338,7 @@ def yard():
             stand("PlayhouseFrontR", (39.6, 0.0, 37.6), (1.8, 3.2, 0.2), "red"),
             solid("PlayhouseRoof", (38.0, 3.3, 40.0), (5.4, 0.2, 5.4), "roof", layer=9),
             fitted("InnerDoor", "PlayhouseDoor", (37.3, 0.0, 37.6), tag="innerdoorLocked"),
-            target("PhPadlock", (38.4, 1.3, 37.5), (0.15, 0.2, 0.08), "metal", "phpadlock"),
+            padlock("PhPadlock", (38.4, 1.3, 37.5), "metal", "phpadlock"),
             animated("PlayHouseLucka", (38.0, 0.05, 41.0), (1.0, 0.05, 1.0), "wood",
                      [swing("openToyLock", "x", -80, 0.6)]),
         ]),

@@ -23,11 +23,7 @@ namespace {
 
 // Recorders under the type names the rows write.
 template <const char* Name>
-class Named final : public Recorder {
- public:
-  static constexpr const char* kTypeName = Name;
-  const char* typeName() const override { return kTypeName; }
-};
+using Named = testing_support::RecorderNamed<Name>;
 constexpr char kCheckExitDoor[] = "CheckExitDoor";
 constexpr char kCheckTheCar[] = "checkTheCar";
 constexpr char kStartNewDay[] = "startNewDay";
@@ -119,22 +115,6 @@ void furnish(engine::Object& o) {
 }
 }  // namespace
 
-void Recorder::fields(engine::Fields& f) {
-  for (auto& [name, value] : flags) f(name.c_str(), value);
-  for (auto& [name, value] : counts) f(name.c_str(), value);
-  for (auto& [name, count] : calls) f.method(name.c_str(), [&count] { ++count; });
-}
-
-bool Recorder::touched() const {
-  for (const auto& [name, value] : flags)
-    if (value) return true;
-  for (const auto& [name, value] : counts)
-    if (value != 0) return true;
-  for (const auto& [name, count] : calls)
-    if (count) return true;
-  return false;
-}
-
 TargetRig::TargetRig() {
   std::vector<testing_support::Link> links;
   for (const char* name : kParts) {
@@ -223,11 +203,7 @@ std::vector<Recorder*> TargetRig::recorders() {
 bool TargetRig::flag(const std::string& typeDotField) {
   const auto dot = typeDotField.find('.');
   const std::string type = typeDotField.substr(0, dot), field = typeDotField.substr(dot + 1);
-  if (auto r = recorders_.find(type); r != recorders_.end()) {
-    if (r->second->counts.count(field)) return r->second->counts.at(field) != 0;
-    if (r->second->calls.count(field)) return r->second->calls.at(field) != 0;
-    return r->second->flags.at(field);
-  }
+  if (auto r = recorders_.find(type); r != recorders_.end()) return r->second->done(field);
   engine::Component* c = nullptr;
   if (type == "PickUp") c = pick;
   if (type == "skruvplatta") c = pick->skruvPlatta->getComponent("skruvplatta");

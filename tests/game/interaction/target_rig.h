@@ -9,20 +9,11 @@
 
 #include "engine/core/component.h"
 #include "tests/game/interaction/look_rig.h"
+#include "tests/support/field_recorder.h"
 
 namespace target_rig {
 
-// Stands in for another subsystem's component: it lists the flags, counts and operations it is
-// given, by the names the rows write, and remembers what was written.
-class Recorder : public engine::Component {
- public:
-  std::map<std::string, bool> flags;
-  std::map<std::string, float> counts;
-  std::map<std::string, int> calls;
-  void fields(engine::Fields& f) override;
-  // Whether anything has been written or called.
-  bool touched() const;
-};
+using Recorder = testing_support::FieldRecorder;
 
 class TargetRig : public look_rig::LookRig {
  public:
