@@ -20,9 +20,11 @@
 #include "engine/physics/hinge_joint.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/common/game_settings.h"
 #include "game/common/scene_access.h"
 #include "game/interaction/look_dispatch.h"
 #include "game/interaction/pick_up.h"
+#include "game/player/camera_follow_example.h"
 #include "tests/scenario/look_house.h"
 #include "tests/support/field_recorder.h"
 
@@ -281,6 +283,40 @@ TEST(TargetsHouse, EveryTargetInTheHouseCarriesWhatItsRowUses) {
       EXPECT_TRUE(seen.count(std::string(row.tag))) << row.tag << " is nowhere";
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The teddy carried from its stand to the cradle in the child's room and put down into it fades
+// away, the ghost comes, and the run remembers it for the end scene.
+TEST(TargetsHouse, TheTeddyPutDownIntoTheCradleFadesAndIsRemembered) {
+  TargetsHouse h;
+  engine::Object* teddy = h.tw.scene().findPath("Poses/Teddy");
+  ASSERT_NE(teddy, nullptr);
+  ASSERT_TRUE(h.take(teddy, "teddy"));
+  engine::Object* ghost = h.tw.scene().findPath("UpstairsParts/Vagga/Vesslin");
+  EXPECT_FALSE(ghost->activeInHierarchy());
+
+  // A step short of the cradle, looking straight ahead: the teddy goes down in front of him.
+  h.place({7.5f, 3.6f, 10.5f}, 0.0f);
+  h.look->rotationx = 0;
+  h.frames(4);
+  h.tw.tap("Canvas/Controls/DropButton");
+  h.frames(8);
+  ASSERT_FALSE(h.pick->have("teddy"));
+  engine::Ref<engine::Object> copy(h.tw.scene().find("Teddy(Clone)"));
+  ASSERT_TRUE(copy) << "the teddy is put down";
+  h.tw.run(1.0);
+  EXPECT_EQ(copy->tag(), "Untagged") << "the cradle has taken it";
+  EXPECT_TRUE(engine::getField(*h.controller->getComponent("startNewDay"), "vesslinAppeard").get<bool>());
+
+  h.tw.run(4.0);
+  EXPECT_FALSE(copy) << "faded away";
+  EXPECT_TRUE(ghost->activeInHierarchy());
+  EXPECT_EQ(game::settingsOf(h.tw.world()).teddyInPlace(), 1);
+  EXPECT_EQ(h.tw.world().errorCount(), 0u);
 }
 
 }  // namespace
