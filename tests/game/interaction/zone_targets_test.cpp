@@ -9,6 +9,7 @@
 #include "engine/core/fields.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/image.h"
@@ -16,6 +17,7 @@
 #include "game/interaction/hold_targets.h"
 #include "game/interaction/pick_up.h"
 #include "game/interaction/screw_plates.h"
+#include "game/interaction/target_props.h"
 #include "game/interaction/zone_targets.h"
 #include "game/pursuer/enemy_ai_morga.h"
 #include "game/pursuer/sound_effects.h"
@@ -397,6 +399,122 @@ TEST(Well, TheRopesEndAtTheTopStopsTheCrankForGood) {
   w.well->playerHoldButton = true;
   w.rig.tw.run(1.0);
   EXPECT_FLOAT_EQ(w.rope->transform().position().y, y) << "the crank turns no more";
+}
+
+}  // namespace
+
+namespace {
+
+// ---- the small props ----------------------------------------------------------------------------
+
+// A body with a solid collider beside the prop, tagged `tag`.
+engine::Collider& bodyTagged(TargetRig& rig, const std::string& name, const std::string& tag) {
+  engine::Object* o = rig.tw.create(name);
+  o->setTag(tag);
+  o->transform().setPosition({-40, 0, 0});
+  return *o->addComponent<engine::BoxCollider>();
+}
+
+TEST(Props, TheHitSpotLetsOnlyThePlayerThrough) {
+  TargetRig rig;
+  engine::Object* spot = rig.tw.create("PlankaHitSpot");
+  auto* own = spot->addComponent<engine::BoxCollider>();
+  auto* hit = spot->addComponent<game::plankaHitSpot>();
+  engine::Collider& player = bodyTagged(rig, "Player", "Player");
+  engine::Collider& box = bodyTagged(rig, "Box", "Untagged");
+  rig.tw.frames(1);
+  hit->onTriggerEnter(player);
+  hit->onTriggerEnter(box);
+  EXPECT_TRUE(engine::physics(rig.tw.world()).collisionIgnored(*own, player));
+  EXPECT_FALSE(engine::physics(rig.tw.world()).collisionIgnored(*own, box));
+}
+
+TEST(Props, TheSaunaBarKnockedDownFallsFreesHerAndGoes) {
+  TargetRig rig;
+  engine::Object* bar = rig.tw.create("BastuBom");
+  bar->setTag("bastubomNere");
+  bar->addComponent<engine::AudioSource>();
+  auto* body = bar->addComponent<engine::Rigidbody>();
+  body->isKinematic = true;
+  auto* trigger = bar->addComponent<game::bomDestroyTrigger>();
+  trigger->taBortPlanka = engine::SoundName{"plank_off"};
+  trigger->morga = rig.pick->Morga;
+  auto* her = rig.pick->Morga->getComponent<game::EnemyAIMorga>();
+  her->bastuBomNere = true;
+  engine::Ref<engine::Object> alive(bar);
+  rig.tw.frames(1);
+
+  trigger->onTriggerEnter(bodyTagged(rig, "Door", "innerdoorClosed"));
+  EXPECT_TRUE(body->isKinematic) << "only the destroyer knocks it down";
+  trigger->onTriggerEnter(bodyTagged(rig, "Destroyer", "bomdestroyer"));
+  EXPECT_EQ(bar->tag(), "Untagged");
+  EXPECT_FALSE(body->isKinematic);
+  EXPECT_FALSE(her->bastuBomNere);
+  EXPECT_TRUE(trigger->soundPlaying);
+  rig.tw.run(9.5);
+  EXPECT_TRUE(alive);
+  rig.tw.run(1.0);
+  EXPECT_FALSE(alive) << "gone ten seconds later";
+}
+
+TEST(Props, TheTunnelLockMovesAsideOnceForThePlayer) {
+  TargetRig rig;
+  engine::Object* lock = rig.tw.create("TunnelLock");
+  lock->addComponent<engine::AudioSource>();
+  auto* own = lock->addComponent<engine::BoxCollider>();
+  auto* clips = lock->addComponent<engine::Animation>();
+  clips->playAutomatically = false;
+  engine::AnimationClip slide;
+  slide.name = "TunnelLock";
+  slide.length = 0.5f;
+  clips->clips().push_back(slide);
+  auto* moved = lock->addComponent<game::moveTunnellock>();
+  moved->ObjectLjud = engine::SoundName{"bolt_slide"};
+  engine::Ref<engine::Object> alive(lock);
+  engine::Collider& player = bodyTagged(rig, "Player", "Player");
+  rig.tw.frames(1);
+
+  moved->onTriggerEnter(bodyTagged(rig, "Rat", "Untagged"));
+  EXPECT_FALSE(moved->LockMoved);
+  moved->onTriggerEnter(player);
+  EXPECT_TRUE(moved->LockMoved);
+  EXPECT_EQ(clips->lastPlayed(), "TunnelLock");
+  EXPECT_TRUE(engine::physics(rig.tw.world()).collisionIgnored(*own, player));
+  rig.tw.run(20.5);
+  EXPECT_FALSE(alive) << "gone twenty seconds later";
+}
+
+TEST(Props, TheGeneratorStartsAndRunsTwoSecondsLater) {
+  TargetRig rig;
+  engine::Object* generator = rig.tw.create("Generator");
+  auto* source = generator->addComponent<engine::AudioSource>();
+  auto* sound = generator->addComponent<game::generatorSound>();
+  sound->generatorStart = engine::SoundName{"car_start"};
+  sound->generatorRun = engine::SoundName{"car_idle"};
+  rig.tw.frames(1);
+  ASSERT_TRUE(generator->sendMessage("startGen"));
+  rig.tw.run(1.9);
+  EXPECT_FALSE(source->isPlaying());
+  rig.tw.run(0.2);
+  EXPECT_TRUE(source->isPlaying());
+  EXPECT_EQ(source->clip.name, "car_idle");
+}
+
+TEST(Props, TheSpiderReachingThePlateStartsEating) {
+  TargetRig rig;
+  auto* plate = rig.tw.add<game::spiderFoodTrigger>("SpiderFoodTrigger");
+  plate->Spider = rig.part("Spider");
+  auto& spider = rig.recorder("spiderControll");
+  spider.flags["foodTime"] = true;
+  spider.flags["spiderStartEat"] = false;
+  spider.calls["idle"] = 0;
+  rig.tw.frames(1);
+  plate->onTriggerEnter(bodyTagged(rig, "Player", "Player"));
+  EXPECT_FALSE(spider.calls["idle"]) << "only the spider";
+  plate->onTriggerEnter(bodyTagged(rig, "SpiderBody", "Spider"));
+  EXPECT_FALSE(spider.flags["foodTime"]);
+  EXPECT_EQ(spider.calls["idle"], 1);
+  EXPECT_TRUE(spider.flags["spiderStartEat"]);
 }
 
 }  // namespace
