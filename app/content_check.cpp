@@ -3,6 +3,7 @@
 // looks up at run time) and checks that every required reference field of the game's components
 // is set. Every problem is reported, not just the first; exit 2 on any.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -88,9 +89,8 @@ struct LaterReference {
   const char* field;
   const char* reason;
 };
-constexpr LaterReference kLaterReferences[] = {
-    {"CountBooks", "allaBooksSkylt", "the all-books sign and its TextInactivate come with the library"},
-};
+// None at the moment: every reference the house needs is wired.
+constexpr std::array<LaterReference, 0> kLaterReferences{};
 
 const LaterReference* laterReference(std::string_view component, std::string_view field) {
   for (const LaterReference& r : kLaterReferences)

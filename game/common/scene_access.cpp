@@ -18,10 +18,12 @@ bool lists(engine::Component& c, const std::string& field) {
 
 // Remove a row when its subsystem lands (a test fails while a listed type is registered).
 constexpr std::string_view kComponentTypesBuiltLater[] = {
-    "sprayPepper",     // the pepper spray
-    "TextInactivate",  // the signs that slide away (the all-books sign)
-    "playerCrawl",     // crouching and the crawl spaces
-    "camLampBlink",    // the cellar camera's lamp
+    "giljotinTrigger",  // the guillotine trap
+    "spiderControll",   // the attic's spider
+    "sprayPepper",      // the pepper spray
+    "TextInactivate",   // the signs that slide away (the all-books sign)
+    "playerCrawl",      // crouching and the crawl spaces
+    "camLampBlink",     // the cellar camera's lamp
 };
 
 bool builtLater(std::string_view type) {
@@ -40,7 +42,7 @@ struct Verb {
   const char* plain;  // "write"
   const char* ing;    // "writing"
 };
-constexpr Verb kWrite{"write", "writing"}, kRead{"read", "reading"};
+constexpr Verb kWrite{"write", "writing"}, kRead{"read", "reading"}, kCall{"call", "calling"};
 
 engine::Component* componentNamed(engine::Object& object, std::string_view type, const std::string& field, Verb verb) {
   engine::Component* c = object.getComponent(type);
@@ -64,6 +66,22 @@ bool writeField(engine::Object& object, std::string_view type, const std::string
 bool readFlag(engine::Object& object, std::string_view type, const std::string& field) {
   engine::Component* c = componentNamed(object, type, field, kRead);
   return c && engine::getField(*c, field).get<bool>();
+}
+
+bool addToField(engine::Object& object, std::string_view type, const std::string& field, float delta) {
+  engine::Component* c = componentNamed(object, type, field, kWrite);
+  if (!c) return false;
+  NoReferences none;
+  engine::setField(*c, field, engine::getField(*c, field).get<float>() + delta, none);
+  return true;
+}
+
+bool callOperation(engine::Object& object, std::string_view type, const std::string& operation) {
+  engine::Component* c = componentNamed(object, type, operation, kCall);
+  if (!c) return false;
+  if (!c->callMethod(operation))
+    throw engine::MissingReference(std::string(type) + " on " + object.name() + " has no operation " + operation);
+  return true;
 }
 
 bool writeFieldOnAny(engine::Object& object, const std::string& field, const engine::json& value) {

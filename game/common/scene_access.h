@@ -39,6 +39,12 @@ std::span<const std::string_view> componentTypesBuiltLater();
 // Reads a flag the same way: false for a type still to come, MissingReference when a type that
 // exists is not on the object.
 bool readFlag(engine::Object& object, std::string_view type, const std::string& field);
+// Adds `delta` to a number field the same way (a count the other subsystem keeps); false for a
+// type still to come.
+bool addToField(engine::Object& object, std::string_view type, const std::string& field, float delta);
+// Calls an operation the component lists among its fields' methods, the same way; one it does
+// not list throws MissingReference. False for a type still to come.
+bool callOperation(engine::Object& object, std::string_view type, const std::string& operation);
 // The same for whichever components of `object` list `field` (buttons of several kinds).
 bool writeFieldOnAny(engine::Object& object, const std::string& field, const engine::json& value);
 

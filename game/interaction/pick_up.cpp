@@ -204,6 +204,7 @@ void PickUp::fields(engine::Fields& f) {
   LH_FIELD(f, soundHolder);
   LH_FIELD(f, Morga);
   LH_FIELD(f, gameController);
+  targetFields(f);
   LH_METHOD(f, OtherDo1);
   LH_METHOD(f, OtherDo2);
   LH_METHOD(f, OtherDo3);

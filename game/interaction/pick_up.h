@@ -4,6 +4,7 @@
 // requested drop or plank placement and ends hints whose time is up. The hand, drop and place
 // buttons only set the latches below; the next pass acts on them.
 #include <array>
+#include <span>
 #include <string_view>
 
 #include "engine/core/assets.h"
@@ -65,6 +66,21 @@ class PickUp final : public engine::Component {
   engine::Ref<engine::Object> sprayButton, sprayParticle, SpraysoundHolder, useRemoteButton;
   engine::Ref<engine::Object> soundHolder, Morga, gameController;
 
+  // What the targets use (use_on_targets.cpp): the components they reach, their sounds, and the
+  // objects they show, hide, move or set free.
+  engine::Ref<engine::Object> doorRayHolder, prisonDoor, skruvPlatta, skruvPlattaOutside, giljotin, spider,
+      brunnsvevsHolder;
+  engine::SoundName klippKabel, taBortPlanka, doorLocked, safeDoordoorLocked, safeDoorOpen, vapenDoorOpen, hitCam,
+      placeBattery, placebrunnsvev, placeMelon, drarIspak, meatPlate, skruva, vind2Lockopen, vind2Dooropen;
+  engine::Ref<engine::Object> LampaDoor1, LampaDoor2, avklipptKabel, avklipptKabelCellar, avklipptKabelVind, KabelVind,
+      fan, fanCollider, Bom, DdoorLock, playhouseDoor, batterySpak, batteryOnPlace, kamera, kameraBroken,
+      kameraSeeTrigger, galler, gallerColliders, giljoCutArea, melonInPlace, kugg1inPlace, kugg2inPlace, playHouseLucka,
+      brunnsvevInPlace, topplockInPlace, carbatteryInPlace, sparkPlugInPlace, sparkPlugCable, meatOnPlate,
+      spiderTrigger, specialkeyLock, specialkeyDoor, specialkeyInPlace, secretWall, bookInPlace, extremeLockOn,
+      extremeLockOff;
+  engine::Ref<engine::Object> MorgaStartPos;  // where the pursuer is put back
+  bool kugg1OK = false, kugg2OK = false;
+
   void start() override;
   void onDisable() override;
   void onDestroy() override;
@@ -89,6 +105,8 @@ class PickUp final : public engine::Component {
   static const HandRow& itemRow(std::size_t item);
   // The row of a target tag, or nullptr while that target is still to come.
   static const HandRow* targetRow(std::string_view tag);
+  // Every target's row, in the order the look loop compares the tags.
+  static std::span<const HandRow> targetRows();
 
   // The have flag of the hand model `model` ("battery", "hammare"...); throws on an unknown one.
   bool& have(std::string_view model);
@@ -138,9 +156,24 @@ class PickUp final : public engine::Component {
   void sprayDown(const PutDownAt& where);
   void remoteDown(const PutDownAt& where);
 
+  // The data steps of a target row, then the hint a press without the item answers with.
+  void applySteps(const TargetSteps& steps, const engine::RaycastHit& hit);
+  void answerMissing(const HandRow& row, const engine::RaycastHit& hit);
+  void targetFields(engine::Fields& f);
+
   // Targets' effects that break the row's shape (the rows of targetRow).
   void switchNotFound(const HandRow& row, const engine::RaycastHit& hit);
   void prisonDoorLocked(const HandRow& row, const engine::RaycastHit& hit);
+  void exitDoorPlank(const HandRow& row, const engine::RaycastHit& hit);
+  void atticPlankLoose(const HandRow& row, const engine::RaycastHit& hit);
+  void playhouseDoorUnlocked(const HandRow& row, const engine::RaycastHit& hit);
+  void pictureFrame(const HandRow& row, const engine::RaycastHit& hit);
+  void cameraBroken(const HandRow& row, const engine::RaycastHit& hit);
+  void cogwheelFitted(const HandRow& row, const engine::RaycastHit& hit);
+  void meatOnThePlate(const HandRow& row, const engine::RaycastHit& hit);
+  void atticLockSounds(const HandRow& row, const engine::RaycastHit& hit);
+  void bookPlaced(const HandRow& row, const engine::RaycastHit& hit);
+  void playOn(engine::Object& o, const engine::SoundName& clip);
   void show(const engine::Ref<engine::Object>& o, bool on) { o->setActive(on); }
 
   engine::SequenceHandle loop_;

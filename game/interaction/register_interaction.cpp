@@ -2,11 +2,15 @@
 
 #include "engine/core/registry.h"
 #include "game/interaction/hand_follow.h"
+#include "game/interaction/hold_targets.h"
 #include "game/interaction/item_counters.h"
 #include "game/interaction/look_button_kinds.h"
 #include "game/interaction/pick_up.h"
 #include "game/interaction/plank_hole.h"
 #include "game/interaction/random_place.h"
+#include "game/interaction/screw_plates.h"
+#include "game/interaction/target_props.h"
+#include "game/interaction/zone_targets.h"
 
 namespace game {
 
@@ -23,6 +27,24 @@ void registerInteractionComponents(engine::ComponentRegistry& registry) {
   registry.add<handObjectMoves>();
   registry.add<InvinsibleObj>();
   registry.add<placePlanka>();
+  // The targets that act through zones, hold buttons and plates of their own.
+  registry.add<skruvplatta>();
+  registry.add<skruvplattaOutside>();
+  registry.add<tavelbitTrigger>();
+  registry.add<DeliverShotgunParts>();
+  registry.add<teddyInVagga>();
+  registry.add<teddyFalls>();
+  registry.add<fillingFuel>();
+  registry.add<pressFueltankButton>();
+  registry.add<playerVevar>();
+  registry.add<vevaBrunnsVev>();
+  registry.add<vevarBrunnLjud>();
+  registry.add<stopRopeTrigger>();
+  registry.add<plankaHitSpot>();
+  registry.add<bomDestroyTrigger>();
+  registry.add<moveTunnellock>();
+  registry.add<generatorSound>();
+  registry.add<spiderFoodTrigger>();
 }
 
 }  // namespace game

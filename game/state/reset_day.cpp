@@ -58,6 +58,8 @@ constexpr DoorReset kDoorResets[] = {
     {"door14", "InnerdoorClose"},
     {"door15", "InnerdoorClose"},
     {"door16", "InnerdoorClose"},
+    // The playhouse's door, an inner door once its padlock is off.
+    {"door17", "InnerdoorClose"},
 };
 static_assert(std::size(kDoorResets) == resetDay::kDoors, "one closing clip for each of resetDay's doors");
 }  // namespace

@@ -15,8 +15,8 @@ class resetDay final : public engine::Component {
   COMPONENT_TYPE(resetDay)
 
  public:
-  static constexpr std::size_t kDoors = 39;
-  // door1..door10, loda1..loda12, kylDoor, kitchenDoor1..6, vitrinDoor1..4, door11..door16, in
+  static constexpr std::size_t kDoors = 40;
+  // door1..door10, loda1..loda12, kylDoor, kitchenDoor1..6, vitrinDoor1..4, door11..door17, in
   // that order.
   std::array<engine::Ref<engine::Animation>, kDoors> doors;
 

@@ -37,12 +37,12 @@ TEST(ContentCheck, ReportsEveryFaultWithItsFile) {
            "error: scenes/short.json: 'Hud/Counters' CountKeys.keyCounterParent is not set",
            "error: sounds/Endless.json: ",  // renders far longer than the game plays
            "error: sounds/Cut.wav: ",
-           "content check: 2 scenes, 1 prefabs, 2 sounds, 8 errors",
+           // The all-books sign is no longer let through as later work: unset, it is a fault.
+           "error: scenes/short.json: 'Hud/Counters' CountBooks.allaBooksSkylt is not set",
+           "content check: 2 scenes, 1 prefabs, 2 sounds, 9 errors",
        })
     EXPECT_THAT(run.output, ::testing::HasSubstr(expected)) << run.output;
-  // A reference that later work wires is let through while its object does not exist, and listed.
-  EXPECT_THAT(run.output, ::testing::Not(::testing::HasSubstr("CountBooks.allaBooksSkylt is not set"))) << run.output;
-  EXPECT_THAT(run.output, ::testing::HasSubstr("left for later work: CountBooks.allaBooksSkylt (")) << run.output;
+  EXPECT_THAT(run.output, ::testing::Not(::testing::HasSubstr("left for later work"))) << run.output;
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ DOOR = "ExitDoorArea"
 
 def check_exit_door():
     fields = {
-        "extraLock": DOOR + "/Dpadlock", "extraLockHard": DOOR + "/BatteryLock", "extraLockExtreme": DOOR + "/ExtremeLock",
+        "extraLock": DOOR + "/CodeLock", "extraLockHard": DOOR + "/BatteryLock", "extraLockExtreme": DOOR + "/ExtremeLock",
         "CantopenDoorYetText": "Canvas/HintTexts/CantopenDoorYetText",
         # In Practice she is sent away: her body stops blocking, the dress and the rest of her vanish.
         "Morga": MORGA, "MorgaSkin": MORGA + "/MorgaAnim/MorgaBody/MorgaSkin", "MorgaBone": MORGA + "/MorgaAnim/MorgaBody",

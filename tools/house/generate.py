@@ -26,6 +26,7 @@ import mechanisms  # noqa: E402
 import scenes_other  # noqa: E402
 import shell       # noqa: E402
 import sounds      # noqa: E402
+import targets     # noqa: E402
 import wiring_day_cycle  # noqa: E402
 import wiring_doors  # noqa: E402
 import wiring_interaction  # noqa: E402
@@ -106,7 +107,8 @@ def resolve_refs(o, path):
 
 def outputs():
     files = {}
-    wired = wiring_pursuer.wire(wiring_doors.wire(wiring_interaction.wire(wiring_day_cycle.wire(wiring_player.wire(scenes())))))
+    wired = wiring_pursuer.wire(targets.wire(wiring_doors.wire(wiring_interaction.wire(
+        wiring_day_cycle.wire(wiring_player.wire(scenes()))))))
     for name, scene in cutscenes.wire(car.wire(exit_door.wire(wired))).items():
         for root in scene["objects"]:
             resolve_refs(root, root["name"])

@@ -112,6 +112,9 @@ def _rgb(col):
 
 PREFABS = {template_name(t, h): item_prefab(t, h, s, z, c) for t, h, s, z, c in ITEMS}
 PREFABS.update({lying_name(t, h): item_prefab(t, h, s, z, c, noisy=False) for t, h, s, z, c in ITEMS})
+# The teddy that falls out of the house comes back to the reset point, and the player walks
+# through it rather than kicking it about.
+PREFABS["Teddy"]["components"].append({"type": "teddyFalls", "ParentObject": "~"})
 # The day cycle and the cradle both want a teddy called "Teddy"; the hand's template is the same one.
 PREFABS["newteddy"] = obj("Teddy", prefab="Teddy")
 # An arrow fired from the crossbow: it flies on its own body and is read by tag when it hits.

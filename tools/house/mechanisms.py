@@ -3,6 +3,7 @@ the garage and the car, the yard, the secret door, traps, zones, falls and the l
 import car as car_parts
 from actors import CAPSULE_HALF
 import layout as L
+from doors import fitted
 from furniture import coffin, stand
 from items import placed
 from sounds import source
@@ -19,6 +20,17 @@ def animated(name, pos, size, col, clips, tag=None, rot=None, active=None, colli
                children=[visual("Model", (0, 0, 0), size, col, shape=shape)])
 
 
+def nail():
+    """A plank's nail: a hinge at its left end, about the axis through the board."""
+    return {"type": "HingeJoint", "anchor": [-0.5, 0, 0], "axis": [0, 0, 1]}
+
+
+def padlock(name, centre, col, tag):
+    """A padlock hanging on its hasp: its body is set free when it is opened."""
+    return obj(name, tag=tag, pos=centre, scale=(0.15, 0.2, 0.08),
+               comps=[renderer("box", col), box_collider(), rigidbody(1, kinematic=True)])
+
+
 def target(name, centre, size, col, tag, active=None, shape="box"):
     """Something an item is used on: recognised by its tag when the look ray hits it."""
     return solid(name, centre, size, col, tag=tag, active=active, shape=shape)
@@ -31,20 +43,32 @@ def exit_door():
         animated("ExitDoor", (x, 1.5, z), (1.4, 3.0, 0.12), "dark_wood",
                  [slide("ExitDoorOpen", (x, 1.5, z), (x - 1.3, 1.5, z), 1.5)], tag="exitdoor"),
         # Two planks nailed across, a padlock, and the extra locks the difficulty puts on.
+        # The planks hang on a nail at their left end: the first blow leaves one swinging there.
         obj("Planka1", tag="planka", pos=(x, 1.2, 0.2), rot=(0, 0, 12),
-            comps=[renderer("box", "wood"), box_collider(), rigidbody(3, kinematic=True)], scale=(1.9, 0.2, 0.06)),
+            comps=[renderer("box", "wood"), box_collider(), rigidbody(3, kinematic=True), nail()],
+            scale=(1.9, 0.2, 0.06)),
         obj("Planka2", tag="planka", pos=(x, 2.2, 0.2), rot=(0, 0, -10),
-            comps=[renderer("box", "wood"), box_collider(), rigidbody(3, kinematic=True)], scale=(1.9, 0.2, 0.06)),
+            comps=[renderer("box", "wood"), box_collider(), rigidbody(3, kinematic=True), nail()],
+            scale=(1.9, 0.2, 0.06)),
+        # The bar the padlock holds across the door; both fall when the padlock comes off.
+        obj("Bom", pos=(x + 0.2, 1.5, 0.12), scale=(1.3, 0.1, 0.06),
+            comps=[renderer("box", "metal"), box_collider(), rigidbody(4, kinematic=True)]),
         obj("Hanglock", tag="hanglock", pos=(x + 0.5, 1.5, 0.26), comps=[renderer("box", "metal"), box_collider(),
                                                                          rigidbody(1, kinematic=True)], scale=0.15),
-        obj("Dpadlock", tag="dpadlock", active=False, pos=(x + 0.5, 1.9, 0.26),
-            comps=[renderer("box", "blue"), box_collider(), animation([swing("DlockAnim", "z", 60, 0.6)])],
-            scale=(0.15, 0.2, 0.08)),
+        # The code padlock and the hasp it holds shut, put on the door by the exit-door set-up.
+        group("CodeLock", [
+            obj("Dpadlock", tag="dpadlock", pos=(x + 0.5, 1.9, 0.26),
+                comps=[renderer("box", "blue"), box_collider(), rigidbody(1, kinematic=True)],
+                scale=(0.15, 0.2, 0.08)),
+            animated("DdoorLock", (x + 0.5, 2.05, 0.16), (0.08, 0.25, 0.04), "metal",
+                     [swing("DlockAnim", "z", 60, 0.6)], collider=False),
+        ], active=False),
         group("BatteryLock", [
-            target("BatteryHolder", (x - 0.55, 1.5, 0.26), (0.2, 0.3, 0.1), "green", "batteryholder"),
+            animated("BatteryHolder", (x - 0.55, 1.5, 0.26), (0.2, 0.3, 0.1), "green",
+                     [slide("BatteryLockOpen", (x - 0.55, 1.5, 0.26), (x - 0.55, 1.5, 0.4), 0.6)],
+                     tag="batteryholder"),
             animated("BatterySpak", (x - 0.55, 1.8, 0.3), (0.05, 0.25, 0.05), "metal",
-                     [swing("BattSpakOK", "x", -60, 0.5), swing("BattSpakNotOK", "x", -20, 0.5),
-                      slide("BatteryLockOpen", (x - 0.55, 1.8, 0.3), (x - 0.55, 2.2, 0.3), 0.6)]),
+                     [swing("BattSpakOK", "x", -60, 0.5), swing("BattSpakNotOK", "x", -20, 0.5)]),
             visual("BatteryOnPlace", (x - 0.55, 1.5, 0.33), (0.08, 0.16, 0.08), "green", active=False),
         ], active=False),
         group("ExtremeLock", [
@@ -223,7 +247,11 @@ def car():
         animated("Handskfack", (0.5, 1.1, -0.8), (0.4, 0.15, 0.2), "black", [swing("handskfackOpen", "x", 60, 0.5)],
                  tag="handskfack"),
         target("TopplockPlace", (0, 1.25, -1.5), (0.6, 0.06, 0.4), "metal", "topplockPlace"),
-        target("TopplocksSkruv", (0.35, 1.26, -1.3), (0.08, 0.08, 0.08), "yellow", "topplocksskruv"),
+        *[target(f"TopplocksSkruv{i + 1}", (-0.25 + (i % 3) * 0.25, 1.3, -1.68 + (i // 3) * 0.36), (0.07, 0.07, 0.07),
+                 "yellow", "topplocksskruv") for i in range(6)],
+        animated("Tanklock", (1.04, 0.9, 1.3), (0.03, 0.22, 0.22), "car",
+                 [swing("tanklockOpen", "y", -80, 0.4), swing("tanklockClose", "y", 0, 0.4, start=-80)],
+                 collider=False),
         target("CarbatteryPlace", (-0.6, 1.25, -1.7), (0.35, 0.06, 0.25), "black", "carbatteryPlace"),
         target("SparkplugPlace", (0.4, 1.25, -1.8), (0.12, 0.06, 0.12), "white", "sparkplugPlace"),
         target("FueltankPlace", (1.02, 0.9, 1.3), (0.06, 0.2, 0.2), "black", "fueltankPlace"),
@@ -245,16 +273,24 @@ def garage():
                                                                         (35.0, 3.2, 0.0), 2.0)])],
             children=[visual("Model", (0, 0, 0), (6.0, 3.0, 0.1), "metal"),
                       obj("GaragePortPanel", tag="garageport", comps=[box_collider(size=(6.0, 3.0, 0.1))])]),
-        target("HanglockGarage", (37.5, 1.2, 0.15), (0.15, 0.2, 0.08), "metal", "hanglockgarage"),
+        padlock("HanglockGarage", (37.5, 1.2, 0.15), "metal", "hanglockgarage"),
         target("LockMotor", (39.6, 2.9, 0.3), (0.4, 0.3, 0.3), "rust", "lockmotor"),
-        group("ScrewPlateOutside", [target(f"ScrewOut{i}", (32.3 + (i % 2) * 0.4, 1.0 + (i // 2) * 0.4, 0.13),
-                                           (0.06, 0.06, 0.04), "yellow", f"screwout{i + 1}") for i in range(4)]),
+        group("ScrewPlateOutside", [
+            obj("ElPlateOutside", pos=(32.5, 1.2, 0.09), scale=(0.7, 0.7, 0.03),
+                comps=[renderer("box", "metal"), box_collider(), rigidbody(2, kinematic=True)]),
+            *[animated(f"ScrewOut{i}", (32.3 + (i % 2) * 0.4, 1.0 + (i // 2) * 0.4, 0.13), (0.06, 0.06, 0.04), "yellow",
+                       [slide("ELscrew", (32.3 + (i % 2) * 0.4, 1.0 + (i // 2) * 0.4, 0.13),
+                              (32.3 + (i % 2) * 0.4, 1.0 + (i // 2) * 0.4, 0.3), 0.6)], tag=f"screwout{i + 1}")
+              for i in range(4)]]),
         solid("BrickWallStart", (35.0, 1.7, -0.7), (7.0, 3.4, 0.4), "brick"),
         group("BrickWallBroken", [solid("Brick", (33.0 + i * 0.9, 0.2 + (i % 3) * 0.2, -1.6 - (i % 2) * 0.5),
                                         (0.5, 0.25, 0.3), "brick", collider=False) for i in range(6)], active=False),
         group("ShotgunTable", [stand("ShotgunTableTop", (31.5, 0.0, 12.0), (1.2, 0.9, 2.0), "wood"),
                                zone("DeliverShotgunParts", (31.5, 1.2, 12.0), (1.6, 0.8, 2.4)),
-                               placed("shotgun", "OldShotgunOnTable", (31.5, 0.9, 12.0), active=False)]),
+                               placed("shotgun", "OldShotgunOnTable", (31.5, 0.9, 12.0), active=False),
+                               placed("ammo", "MoreAmmo", (31.2, 0.9, 12.8), active=False),
+                               *[visual(f"ShotgunPart{n}Table", (31.5, 0.95, 11.6 + n * 0.3), size, "metal", active=False)
+                                 for n, size in ((1, (0.08, 0.08, 0.4)), (2, (0.08, 0.1, 0.3)), (3, (0.06, 0.06, 0.25)))]]),
         group("RemoteLock", [
             target("RemoteLockBox", (30.2, 1.2, 2.6), (0.1, 0.25, 0.15), "black", "remoteLock"),
             obj("RemoteLockLamp", pos=(30.25, 1.4, 2.6), scale=0.06, comps=[renderer("sphere", "red", emission=[0.6, 0, 0])]),
@@ -282,18 +318,25 @@ def yard():
             visual("Kugg2InPlace", (21.15, 1.4, 36.2), (0.03, 0.25, 0.25), "metal", shape="cylinder", active=False),
             animated("BrunnsvevInPlace", (21.2, 1.2, 36.6), (0.06, 0.06, 0.5), "rust",
                      [clip("Veva", [track(euler=keys([0, 0, 0, 0], [1, 0, 0, 360]))], wrap="loop")],
-                     active=False, collider=False),
+                     active=False, tag="brunnsvev"),
+            visual("Vinsch", (20.0, 1.6, 36.0), (0.15, 0.15, 1.4), "dark_wood", rot=(0, 0, 0)),
+            # The rope hangs down the shaft (its forward axis points down); cranking winds it up.
+            obj("Rope", pos=(20.0, -2.6, 36.0), rot=(90, 0, 0), children=[
+                visual("RopeLine", (0, 0, -1.6), (0.03, 0.03, 3.2), [0.7, 0.6, 0.4, 1]),
+                obj("RopeEnd", tag="stoprope", scale=(0.3, 0.3, 0.3),
+                    comps=[renderer("box", "rust"), box_collider(), rigidbody(1, kinematic=True)])]),
+            zone("StopRopeTrigger", (20.0, 0.5, 36.0), (1.2, 0.4, 1.2)),
+            obj("BrunnsLjud", pos=(20.0, 1.2, 36.0), comps=[source("well_crank", loop=True, spatial=True)]),
         ]),
         group("Playhouse", [
             stand("PlayhouseBack", (38.0, 0.0, 42.4), (5.0, 3.2, 0.2), "red"),
             stand("PlayhouseLeft", (35.6, 0.0, 40.0), (0.2, 3.2, 5.0), "red"),
             stand("PlayhouseRight", (40.4, 0.0, 40.0), (0.2, 3.2, 5.0), "red"),
-            stand("PlayhouseFrontL", (36.45, 0.0, 37.6), (1.9, 3.2, 0.2), "red"),
-            stand("PlayhouseFrontR", (39.55, 0.0, 37.6), (1.9, 3.2, 0.2), "red"),
+            stand("PlayhouseFrontL", (36.4, 0.0, 37.6), (1.8, 3.2, 0.2), "red"),
+            stand("PlayhouseFrontR", (39.6, 0.0, 37.6), (1.8, 3.2, 0.2), "red"),
             solid("PlayhouseRoof", (38.0, 3.3, 40.0), (5.4, 0.2, 5.4), "roof", layer=9),
-            animated("PlayhouseDoor", (38.0, 1.5, 37.6), (1.2, 3.0, 0.08), "white",
-                     [slide("PlayhouseDoorOpen", (38.0, 1.5, 37.6), (38.0, 1.5, 36.9), 0.8)]),
-            target("PhPadlock", (38.4, 1.3, 37.5), (0.15, 0.2, 0.08), "metal", "phpadlock"),
+            fitted("InnerDoor", "PlayhouseDoor", (37.3, 0.0, 37.6), tag="innerdoorLocked"),
+            padlock("PhPadlock", (38.4, 1.3, 37.5), "metal", "phpadlock"),
             animated("PlayHouseLucka", (38.0, 0.05, 41.0), (1.0, 0.05, 1.0), "wood",
                      [swing("openToyLock", "x", -80, 0.6)]),
         ]),
@@ -326,6 +369,8 @@ def library():
         obj("SecretDoorSound", active=False, pos=(5.0, 1.5, 16.0), comps=[source("secret_door", auto=True, spatial=True)]),
         # The picture frame and the three sets of places for its four pieces.
         target("Tavla", (0.15, 2.0, 12.5), (0.05, 1.2, 1.6), "wood", "tavelbitar"),
+        *[visual(f"Tb{n}Ram", (0.2, 2.0 + (0.3 if n <= 2 else -0.3), 12.5 + (-0.4 if n % 2 else 0.4)), (0.02, 0.5, 0.7),
+                 "orange", active=False) for n in range(1, 5)],
         zone("TavelbitTrigger", (0.8, 2.0, 12.5), (1.2, 1.6, 2.0)),
         *[group(f"TavelBitPlace{n}", [placed(f"tb{k}", f"TavelBit{n}_{k}", p, active=True) for k, p in
                                       enumerate(spots, start=1)], active=False)
@@ -338,6 +383,12 @@ def library():
 
 def upstairs_parts():
     return group("UpstairsParts", [
+        # The cradle in the child's room: the teddy put down into it fades away and the ghost comes.
+        group("Vagga", [
+            stand("VaggaBed", (7.5, 3.6, 11.5), (0.7, 0.5, 1.0), "white"),
+            zone("VaggaZone", (7.5, 4.35, 11.5), (0.6, 0.5, 0.9)),
+            visual("Vesslin", (7.5, 4.9, 12.3), (0.6, 1.4, 0.1), [0.9, 0.9, 1.0, 0.5], active=False),
+        ]),
         group("WeaponCabinet", [
             stand("VapenskopBody", (19.6, 3.6, 3.0), (0.6, 2.2, 1.4), "dark_wood"),
             animated("VapenDoor", (19.28, 4.7, 3.0), (0.04, 2.0, 1.3), "wood", [swing("VapenDoorOpen", "y", 90, 1.0)],

@@ -106,7 +106,7 @@ RECIPES = {
     "garage_port": recipe(62, [layer("saw", 2.0, freq=60, end=75, a=0.2, r=0.4, lp=700, pulse=(14, 0.6)),
                                layer("noise", 2.0, gain=0.3, a=0.2, r=0.4, lp=1500, hp=300)], 0.6),
     "clock_ring": recipe(63, [layer("square", 1.4, freq=2100, a=0.005, r=0.2, lp=6000, pulse=(24, 0.5))], 0.5),
-    "well_crank": recipe(64, [layer("square", 1.0, freq=300, a=0.01, r=0.1, lp=1500, pulse=(11, 0.25))], 0.5),
+    "well_crank": recipe(64, [layer("square", 2.0, freq=300, a=0.01, r=0.1, lp=1500, pulse=(11, 0.25))], 0.5),
     "gas_fill": recipe(65, [layer("sine", 2.0, freq=210, end=150, a=0.1, r=0.3, trem=(8, 0.7)),
                             layer("noise", 2.0, gain=0.2, a=0.1, r=0.3, lp=800)], 0.5),
     "microwave": recipe(66, [layer("square", 0.015, freq=1500, a=0.0005, r=0.005),

@@ -59,6 +59,7 @@ RESET_DOORS = (
        ("vitrinDoor3", "Furniture/HallFurniture/CabinetHall/CabinetHallVitrinL2/Door"),
        ("vitrinDoor4", "Furniture/HallFurniture/CabinetHall/CabinetHallVitrinR1/Door")]
     + [(f"door{i + 11}", d + "/Door") for i, d in enumerate(MORE_INNER)]
+    + [("door17", "YardParts/Playhouse/PlayhouseDoor/Door")]
 )
 assert len({path for _, path in RESET_DOORS}) == len(RESET_DOORS), "each openable is reset once"
 

@@ -81,7 +81,11 @@ def wire_house(scene):
     add(hand, "InvinsibleObj")
     # The counters; what counts books and keys comes with the library and the key mechanisms.
     controller = find(objects, "GameController")
-    add(controller, "CountBooks", bookText="Canvas/Messages/BooksText")
+    # The sign that all eight books are found slides down once, over the messages.
+    find(objects, "Canvas/Messages")["children"].append(
+        ui_text("AllaBooksSkylt", (0.5, 0.5), (0, 260), (900, 60), "You have found all the books", font=30,
+                active=False))
+    add(controller, "CountBooks", bookText="Canvas/Messages/BooksText", allaBooksSkylt="Canvas/Messages/AllaBooksSkylt")
     add(controller, "CountKeys", keyCounterParent="Canvas/Messages/KeysText")
     for kind, button in BUTTONS:
         path = CONTROLS + "/" + button

@@ -17,7 +17,13 @@ class Latch final : public engine::Component {
   COMPONENT_TYPE(Latch)
  public:
   bool taken = false;
-  void fields(engine::Fields& f) override { f("taken", taken); }
+  float steps = 0;
+  int rung = 0;
+  void fields(engine::Fields& f) override {
+    f("taken", taken);
+    f("steps", steps);
+    f.method("ring", [this] { ++rung; });
+  }
 };
 
 struct Fixture {
@@ -71,6 +77,28 @@ TEST(ReadFlag, ReadsLikeWriteFieldWritesAndNamesAWiringFault) {
   EXPECT_THROW((void)game::readFlag(*f.holder, "Lacth", "taken"), engine::MissingReference);
 }
 
+TEST(AddToField, CountsOnTheNamedComponent) {
+  Fixture f;
+  EXPECT_TRUE(game::addToField(*f.holder, "Latch", "steps", 1.0f));
+  EXPECT_TRUE(game::addToField(*f.holder, "Latch", "steps", 1.0f));
+  EXPECT_FLOAT_EQ(f.latch->steps, 2.0f);
+  EXPECT_THROW(game::addToField(*f.bare, "Latch", "steps", 1.0f), engine::MissingReference);
+}
+
+TEST(CallOperation, CallsAListedOperationAndNamesOneThatIsNot) {
+  Fixture f;
+  EXPECT_TRUE(game::callOperation(*f.holder, "Latch", "ring"));
+  EXPECT_EQ(f.latch->rung, 1);
+  try {
+    game::callOperation(*f.holder, "Latch", "rign");
+    ADD_FAILURE() << "an operation the component does not list was accepted";
+  } catch (const engine::MissingReference& e) {
+    EXPECT_NE(std::string(e.what()).find("has no operation rign"), std::string::npos) << e.what();
+  }
+  EXPECT_THROW(game::callOperation(*f.bare, "Latch", "ring"), engine::MissingReference);
+  EXPECT_EQ(f.latch->rung, 1);
+}
+
 TEST(WriteField, OnlyATypeWhoseSubsystemIsStillToComeIsSkipped) {
   Fixture f;
   game::registerGameComponents(engine::componentRegistry());
@@ -78,6 +106,8 @@ TEST(WriteField, OnlyATypeWhoseSubsystemIsStillToComeIsSkipped) {
     EXPECT_FALSE(engine::componentRegistry().has(type)) << type << " is registered now: drop it from the list";
     EXPECT_FALSE(game::writeField(*f.bare, type, "anything", true)) << type;
     EXPECT_FALSE(game::readFlag(*f.bare, type, "anything")) << type;
+    EXPECT_FALSE(game::addToField(*f.bare, type, "anything", 1.0f)) << type;
+    EXPECT_FALSE(game::callOperation(*f.bare, type, "anything")) << type;
   }
 }
 
