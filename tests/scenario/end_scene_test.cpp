@@ -24,6 +24,8 @@ struct EndRow {
   bool fogClosesIn;
   double menuAt;  // seconds after the scene starts
 };
+// Test output names the row, not its bytes.
+void PrintTo(const EndRow& row, std::ostream* os) { *os << row.name; }
 
 std::vector<EndRow> endRows() {
   return {

@@ -92,6 +92,8 @@ struct EscapeRow {
   const char* camera;  // the escape camera that shows the car break out
   const char* unused;
 };
+// Test output names the row, not its bytes.
+void PrintTo(const EscapeRow& row, std::ostream* os) { *os << row.name; }
 
 class CarEscape : public ::testing::TestWithParam<EscapeRow> {};
 

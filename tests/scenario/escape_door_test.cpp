@@ -43,7 +43,7 @@ TEST(ExitDoor, OnEasyTheDoorOpensIntoTheEndSceneAndTheRunEndsInTheMenu) {
   House house([](game::GameSettings& s) { s.chooseDifficulty(game::kEasy); });
   house.runUntil(kHandOver + 1);
   auto& door = house.component<game::CheckExitDoor>("GameController");
-  EXPECT_FALSE(house.at("ExitDoorArea/Dpadlock").activeSelf()) << "Easy puts no code padlock on the door";
+  EXPECT_FALSE(house.at("ExitDoorArea/CodeLock").activeSelf()) << "Easy puts no code padlock on the door";
 
   // One lock still on: the hint, and the house stays.
   door.lampa1ok = door.lampa2ok = door.planka1Bort = door.planka2Bort = true;
@@ -112,7 +112,7 @@ TEST(ExitDoor, PracticeSendsHerAwayAndTheEndSceneShowsHerAtHome) {
   house.tw().frames(2);
   EXPECT_FALSE(house.at("MorgaParent").getComponent<engine::Collider>()->enabled());
   EXPECT_FALSE(house.at("MorgaParent/MorgaAnim/MorgaBody").activeSelf());
-  EXPECT_TRUE(house.at("ExitDoorArea/Dpadlock").activeSelf()) << "the door is locked as on Normal";
+  EXPECT_TRUE(house.at("ExitDoorArea/CodeLock").activeSelf()) << "the door is locked as on Normal";
 
   house.runUntil(kHandOver + 1);
   auto& door = house.component<game::CheckExitDoor>("GameController");

@@ -37,6 +37,8 @@ struct LockRow {
   bool codePadlock, batteryLock, leverLock;
   std::vector<std::string> required;
 };
+// Test output names the row, not its bytes.
+void PrintTo(const LockRow& row, std::ostream* os) { *os << row.name; }
 
 std::vector<LockRow> lockRows() {
   return {
@@ -77,7 +79,7 @@ class ExitDoorLocks : public ::testing::TestWithParam<LockRow> {
 TEST_P(ExitDoorLocks, TheFirstFramePutsTheLevelsLocksOnTheDoor) {
   const LockRow& row = GetParam();
   house->tw().frames(1);
-  EXPECT_EQ(lock("Dpadlock").activeSelf(), row.codePadlock);
+  EXPECT_EQ(lock("CodeLock").activeSelf(), row.codePadlock);
   EXPECT_EQ(door().extraLockPlaced, row.codePadlock);
   EXPECT_EQ(lock("BatteryLock").activeSelf(), row.batteryLock);
   EXPECT_EQ(lock("ExtremeLock").activeSelf(), row.leverLock);
@@ -163,12 +165,12 @@ TEST(ExitDoorLocksEasy, SwitchingTheOptionOnDuringAnEasyRunStillPutsTheLocksOn) 
   house.settings().setTwoLocksOnOff(1);
   house.tw().frames(1);
   EXPECT_TRUE(door.easyDiff);
-  EXPECT_TRUE(house.at("ExitDoorArea/Dpadlock").activeSelf());
+  EXPECT_TRUE(house.at("ExitDoorArea/CodeLock").activeSelf());
   EXPECT_TRUE(house.at("ExitDoorArea/BatteryLock").activeSelf());
   EXPECT_TRUE(house.at("ExitDoorArea/ExtremeLock").activeSelf());
   house.settings().setTwoLocksOnOff(0);
   house.tw().frames(1);
-  EXPECT_TRUE(house.at("ExitDoorArea/Dpadlock").activeSelf()) << "the set-up runs once and stays";
+  EXPECT_TRUE(house.at("ExitDoorArea/CodeLock").activeSelf()) << "the set-up runs once and stays";
 }
 
 }  // namespace
