@@ -67,6 +67,13 @@ std::optional<vec2> InputSystem::tapPoint(World& world, std::string_view objectP
   return std::nullopt;
 }
 
+bool InputSystem::takesTapAt(World& world, vec2 point) const {
+  for (auto& s : world.systems())
+    if (auto* locator = dynamic_cast<TapTargetLocator*>(s.get()); locator && locator->takesTapAt(world, point))
+      return true;
+  return false;
+}
+
 void InputSystem::applyKeyEvents() {
   pressed_.clear();
   released_.clear();
@@ -85,6 +92,7 @@ void InputSystem::feedKeyboardFingers(float deltaTime) {
   KeyboardFingers::Frame frame;
   frame.stickDirection = heldDirection(KeyRole::Stick, isHeld);
   frame.lookDirection = heldDirection(KeyRole::Look, isHeld);
+  frame.jump = matches(pressed_, "jump");
   frame.lookDragHeld = lookDragHeld_;
   frame.lookDrag = lookDrag_;
   frame.deltaTime = deltaTime;

@@ -211,6 +211,7 @@ def wire_house(scene):
     add(controller, "morgaRestart", **morga_restart())
     add(controller, "playerDead", **player_dead())
     add(controller, "FetchAds", blackScreen=BLACK, optionMenu="Canvas/OptionMenuIG", morga=MORGA)
+    add(controller, "OpeningSkip", days=CONTROLLER, hint="Canvas/Messages/SkipHint")
     add(controller, "furnitureControlls", **furniture())
 
     add(find(objects, PLAYER), "playerCaught", **player_caught())
