@@ -35,8 +35,9 @@ void hand(const Pen& p) {
   constexpr std::array<std::array<float, 2>, 4> fingers{
       {{-0.34f, -0.40f}, {-0.16f, -0.56f}, {0.02f, -0.52f}, {0.20f, -0.38f}}};
   for (auto [x, top] : fingers) p.bar(x, top, x + 0.14f, 0.0f, 0.07f);
-  p.line(-0.30f, 0.24f, -0.58f, -0.06f, 0.15f);  // thumb
-  p.dot(-0.58f, -0.06f, 0.075f);
+  p.line(-0.30f, 0.26f, -0.58f, -0.04f, 0.16f);  // thumb, rounded at both ends
+  p.dot(-0.30f, 0.26f, 0.08f);
+  p.dot(-0.58f, -0.04f, 0.08f);
 }
 
 // Letting go: an arrow down onto the floor.
@@ -61,11 +62,17 @@ void pause(const Pen& p) {
   p.bar(0.08f, -0.42f, 0.32f, 0.42f, 0.05f);
 }
 
+// The aim ring around the centre of the view: a thin circle in the image's own colour.
+void ring(const Pen& p) { p.dl.AddCircle(p.centre, p.radius * 1.1f, p.ink, 48, p.width(0.12f)); }
+
 struct Glyph {
   std::string_view name;
   void (*draw)(const Pen&);
+  bool onDisc;  // drawn light on a disc of the image's colour; else in that colour alone
 };
-constexpr Glyph kGlyphs[] = {{"hand", hand}, {"drop", drop}, {"crouch", crouch}, {"pause", pause}};
+constexpr Glyph kGlyphs[] = {
+    {"hand", hand, true}, {"drop", drop, true}, {"crouch", crouch, true}, {"pause", pause, true}, {"ring", ring, false},
+};
 
 ImU32 scaledAlpha(ImU32 colour, float factor) {
   const auto alpha = static_cast<ImU32>(float((colour >> IM_COL32_A_SHIFT) & 0xFF) * factor);
@@ -86,10 +93,12 @@ void drawIcon(ImDrawList& dl, std::string_view name, ImVec2 min, ImVec2 max, ImU
   const ImVec2 centre{(min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f};
   const float radius = std::min(max.x - min.x, max.y - min.y) * 0.5f;
   if (radius <= 0) return;
+  const Glyph* g = glyphFor(name);
+  if (g && !g->onDisc) return g->draw(Pen{dl, centre, radius * 0.78f, disc});
   dl.AddCircleFilled(centre, radius, disc, 48);
   // A faint rim so the disc reads against a dark room as well as a light wall.
   dl.AddCircle(centre, radius - 1.0f, scaledAlpha(ink, 1.0f / 3.0f), 48, std::max(1.0f, radius * 0.04f));
-  if (const Glyph* g = glyphFor(name)) g->draw(Pen{dl, centre, radius * 0.78f, ink});
+  if (g) g->draw(Pen{dl, centre, radius * 0.78f, ink});
 }
 
 }  // namespace engine

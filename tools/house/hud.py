@@ -112,7 +112,8 @@ def controls():
             ui_image("TrapBar", BR, (-320, 175), (200, 24), (0.2, 0.2, 0.2, 0.8), active=False),
             ui_image("RemoveBar", BR, (-320, 175), (200, 24), (0.8, 0.1, 0.1, 1), active=False, fill="Horizontal"),
             ui_image("MittPrick", C, (0, 0), (8, 8), (1, 1, 1, 0.8), active=False, raycast=False),
-            ui_image("MittenRing", C, (0, 0), (60, 60), (1, 1, 1, 0.3), active=False, raycast=False)]
+            obj("MittenRing", active=False, comps=[rect(C, (0, 0), (60, 60)),
+                                                   dict(image((1, 1, 1, 0.45), raycast=False), icon="ring")])]
     kids += [icon_button(n, BR, p, d, i, k, active=False) for n, p, d, i, k in ICONS]
     kids += [keyed(ui_button(n, BR, p, s, w, active=False), KEYS[n]) if n in KEYS else ui_button(n, BR, p, s, w, active=False)
              for n, p, s, w in ACTIONS]
