@@ -29,7 +29,7 @@ bool InputSystem::keyPressed(std::string_view name) const { return matches(press
 bool InputSystem::keyReleased(std::string_view name) const { return matches(released_, name); }
 
 void InputSystem::releaseAll() {
-  for (const std::string& k : held_) keyEvents_.push_back({k, false});
+  for (const std::string& k : held_) keyEvents_.push_back({k, false, true});
   tracker_.cancelAll();
   lookDragHeld_ = false;
   lookDrag_ = vec2(0.0f);
@@ -77,11 +77,13 @@ bool InputSystem::takesTapAt(World& world, vec2 point) const {
 void InputSystem::applyKeyEvents() {
   pressed_.clear();
   released_.clear();
+  lost_.clear();
   for (KeyEvent& e : keyEvents_) {
     if (e.down) {
       if (held_.insert(e.name).second) pressed_.insert(e.name);
     } else if (held_.erase(e.name)) {
       released_.insert(e.name);
+      if (e.lost) lost_.insert(e.name);
     }
   }
   keyEvents_.clear();

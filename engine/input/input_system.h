@@ -59,6 +59,8 @@ class InputSystem final : public System {
   bool keyPressed(std::string_view name) const;   // went down this frame
   bool keyReleased(std::string_view name) const;  // came up this frame
   bool anyKeyChanged() const { return !pressed_.empty() || !released_.empty(); }
+  // Came up this frame because the window lost the focus: like a lost finger, it clicks nothing.
+  bool keyLost(std::string_view name) const { return matches(lost_, name); }
 
   // Which hands the player used last: the on-screen touch controls are for fingers, and a
   // player on keyboard and mouse does not need them drawn. Fingers of a touch screen (and
@@ -126,6 +128,7 @@ class InputSystem final : public System {
   struct KeyEvent {
     std::string name;
     bool down;
+    bool lost = false;  // let go by releaseAll, not by the player
   };
   struct Zone {
     std::optional<Rect> rect;
@@ -141,7 +144,7 @@ class InputSystem final : public System {
   TouchTracker tracker_;
   KeyboardFingers keyboard_;
   std::vector<KeyEvent> keyEvents_;
-  std::set<std::string, std::less<>> held_, pressed_, released_;
+  std::set<std::string, std::less<>> held_, pressed_, released_, lost_;
   int screenWidth_ = kDefaultScreenWidth;
   int screenHeight_ = kDefaultScreenHeight;
   vec3 acceleration_{0.0f, 0.0f, -1.0f};

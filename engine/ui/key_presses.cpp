@@ -32,12 +32,12 @@ void KeyPresses::land(World& world, Button& button) {
   button.pointerDown({kKeyFinger, centre, centre});
 }
 
-void KeyPresses::lift(World& world, Press& press) {
+void KeyPresses::lift(World& world, Press& press, bool lost) {
   auto target = std::dynamic_pointer_cast<Button>(press.button.lock());
   if (!target) return;
   PointerEvent e{kKeyFinger, press.at, press.at};
   target->pointerUp(e);
-  if (!target->isActiveAndEnabled()) return;
+  if (lost || !target->isActiveAndEnabled()) return;
   // A click needs the finger to lift over the button it pressed.
   if (underPoint(world, press.at) == target.get()) target->pointerClick(e);
 }
@@ -51,8 +51,9 @@ void KeyPresses::dispatch(World& world, const InputSystem& input) {
       continue;
     }
     Press press = it->second;
+    const bool lost = input.keyLost(it->first);
     it = presses_.erase(it);
-    lift(world, press);
+    lift(world, press, lost);
   }
   for (Button* button : world.scene().findComponents<Button>()) {
     if (button->key.empty() || !input.keyPressed(button->key)) continue;

@@ -3,7 +3,8 @@
 // key exactly as by a finger on its centre. The key going down lands the finger, coming up lifts
 // it, and the lift clicks only if the button is still the widget under that point; a button that
 // is hidden, switched off, not interactable or covered by another widget takes nothing, as it
-// would take no finger. So every rule of a button holds for the keyboard too, and a button whose
+// would take no finger; a key let go because the window lost the focus releases it without a
+// click, as a lost finger does. So every rule of a button holds for the keyboard too, and a button whose
 // behaviour is not built yet does nothing for either.
 #include <map>
 #include <memory>
@@ -30,7 +31,7 @@ class KeyPresses {
     vec2 at{0.0f};
   };
   void land(World& world, Button& button);
-  void lift(World& world, Press& press);
+  void lift(World& world, Press& press, bool lost);
 
   // The buttons held down, by the key that landed on them.
   std::multimap<std::string, Press, std::less<>> presses_;

@@ -232,15 +232,9 @@ TEST(SdlInput, TheInputSystemLearnsWhichHandsAreInUse) {
   w.mouseMotion(10, 10, 1, 1);
   w.frame();
   EXPECT_EQ(w.input->lastDevice(), InputSystem::Device::KeyboardMouse);
-  w.mouseMotion(12, 12, 2, 2);
-  w.mouseMotion(14, 14, 2, 2);
-  w.mouseMotion(16, 16, 2, 2);
-  w.finger(SDL_FINGERMOTION, 3, 0.25f, 0.8f);  // no echo of the finger counts as the mouse
-  SDL_Event echo{};
-  echo.type = SDL_MOUSEMOTION;
-  echo.motion.which = SDL_TOUCH_MOUSEID;
-  w.send(echo);
+  // SDL's mouse echo of a finger is not the mouse.
   w.finger(SDL_FINGERDOWN, 4, 0.3f, 0.8f);
+  w.mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 384, 144, SDL_TOUCH_MOUSEID);
   w.frame();
   EXPECT_EQ(w.input->lastDevice(), InputSystem::Device::Touch);
 }

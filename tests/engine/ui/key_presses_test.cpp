@@ -102,6 +102,18 @@ TEST(KeyPresses, AButtonThatGoesAwayWhileTheKeyIsHeldIsReleasedWithoutAClick) {
   EXPECT_FALSE(hand->pressed());
 }
 
+TEST(KeyPresses, AKeyLostWithTheFocusReleasesWithoutAClick) {
+  KeyWorld w;
+  Button* hand = w.makeButton("Hand", {1000, 100, 150, 150}, "hand");
+  w.frame();
+  w.input->queueKey("E", true);
+  w.frame();
+  w.input->releaseAll();
+  w.frame();
+  EXPECT_EQ(w.events, (Events{"Hand down", "Hand up"}));
+  EXPECT_FALSE(hand->pressed());
+}
+
 // One key for two buttons that never show together (the pause button and the menu's close
 // button): it presses the one on screen.
 TEST(KeyPresses, OneKeyPressesWhicheverOfItsButtonsIsShown) {
