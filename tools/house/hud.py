@@ -59,7 +59,9 @@ def icon_button(name, anchor, pos, diameter, icon, key, active=None):
 
 
 def keyed(button, key):
-    """A worded button that a key presses too."""
+    """A worded button that a key presses too (none: left as it is)."""
+    if key is None:
+        return button
     for comp in button["components"]:
         if comp["type"] == "Button":
             comp["key"] = key
@@ -86,7 +88,8 @@ def touch_only(picture):
 
 def joystick():
     return obj("JoystickParent", active=False, comps=[rect(BL, (190, 190), (260, 260))], children=[
-        obj("JoystickRing", comps=[rect(C, (0, 0), (260, 260)), touch_only(image((1, 1, 1, 0.12), "joystick_ring", raycast=False))]),
+        obj("JoystickRing", comps=[rect(C, (0, 0), (260, 260)),
+                                   touch_only(image((1, 1, 1, 0.12), "joystick_ring", raycast=False))]),
         obj("Joystick", comps=[rect(C, (0, 0), (110, 110)), touch_only(image((1, 1, 1, 0.5), "joystick_knob"))]),
     ])
 
@@ -115,8 +118,7 @@ def controls():
             obj("MittenRing", active=False, comps=[rect(C, (0, 0), (60, 60)),
                                                    dict(image((1, 1, 1, 0.45), raycast=False), icon="ring")])]
     kids += [icon_button(n, BR, p, d, i, k, active=False) for n, p, d, i, k in ICONS]
-    kids += [keyed(ui_button(n, BR, p, s, w, active=False), KEYS[n]) if n in KEYS else ui_button(n, BR, p, s, w, active=False)
-             for n, p, s, w in ACTIONS]
+    kids += [keyed(ui_button(n, BR, p, s, w, active=False), KEYS.get(n)) for n, p, s, w in ACTIONS]
     kids.append(trap_hint())
     return group("Controls", kids)
 
