@@ -29,7 +29,7 @@ bool InputSystem::keyPressed(std::string_view name) const { return matches(press
 bool InputSystem::keyReleased(std::string_view name) const { return matches(released_, name); }
 
 void InputSystem::releaseAll() {
-  for (const std::string& k : held_) keyEvents_.push_back({k, false});
+  for (const std::string& k : held_) keyEvents_.push_back({k, false, true});
   tracker_.cancelAll();
   lookDragHeld_ = false;
   lookDrag_ = vec2(0.0f);
@@ -67,14 +67,23 @@ std::optional<vec2> InputSystem::tapPoint(World& world, std::string_view objectP
   return std::nullopt;
 }
 
+bool InputSystem::takesTapAt(World& world, vec2 point) const {
+  for (auto& s : world.systems())
+    if (auto* locator = dynamic_cast<TapTargetLocator*>(s.get()); locator && locator->takesTapAt(world, point))
+      return true;
+  return false;
+}
+
 void InputSystem::applyKeyEvents() {
   pressed_.clear();
   released_.clear();
+  lost_.clear();
   for (KeyEvent& e : keyEvents_) {
     if (e.down) {
       if (held_.insert(e.name).second) pressed_.insert(e.name);
     } else if (held_.erase(e.name)) {
       released_.insert(e.name);
+      if (e.lost) lost_.insert(e.name);
     }
   }
   keyEvents_.clear();
@@ -85,6 +94,7 @@ void InputSystem::feedKeyboardFingers(float deltaTime) {
   KeyboardFingers::Frame frame;
   frame.stickDirection = heldDirection(KeyRole::Stick, isHeld);
   frame.lookDirection = heldDirection(KeyRole::Look, isHeld);
+  frame.jump = matches(pressed_, "jump");
   frame.lookDragHeld = lookDragHeld_;
   frame.lookDrag = lookDrag_;
   frame.deltaTime = deltaTime;

@@ -29,6 +29,8 @@ class TapTargetLocator {
   // The screen point (pixels, bottom-left origin) a finger would tap, or nothing when the object
   // is missing, inactive or not a widget on a canvas.
   virtual std::optional<vec2> tapPoint(World& world, std::string_view objectPath) = 0;
+  // Whether a finger landing at `point` would press something (a button, a slider).
+  virtual bool takesTapAt(World& world, vec2 point) = 0;
 };
 
 class InputSystem final : public System {
@@ -56,6 +58,17 @@ class InputSystem final : public System {
   bool keyHeld(std::string_view name) const;
   bool keyPressed(std::string_view name) const;   // went down this frame
   bool keyReleased(std::string_view name) const;  // came up this frame
+  bool anyKeyChanged() const { return !pressed_.empty() || !released_.empty(); }
+  // Came up this frame because the window lost the focus: like a lost finger, it clicks nothing.
+  bool keyLost(std::string_view name) const { return matches(lost_, name); }
+
+  // Which hands the player used last: the on-screen touch controls are for fingers, and a
+  // player on keyboard and mouse does not need them drawn. Fingers of a touch screen (and
+  // scripted touches) say Touch; keys, the mouse and the keyboard's own fingers say
+  // KeyboardMouse. A new world starts on Touch, so the controls show until a key is used.
+  enum class Device { Touch, KeyboardMouse };
+  Device lastDevice() const { return lastDevice_; }
+  void noteDevice(Device d) { lastDevice_ = d; }
 
   // ---- feeding it -----------------------------------------------------------------------------
   // Sources are polled in the order added, every frame.
@@ -104,6 +117,8 @@ class InputSystem final : public System {
 
   // Asks the world's widget layer where the widget at `objectPath` is.
   std::optional<vec2> tapPoint(World& world, std::string_view objectPath) const;
+  // Asks the widget layer whether a finger at `point` would press a widget.
+  bool takesTapAt(World& world, vec2 point) const;
 
   // ---- System ------------------------------------------------------------------------------------
   void beginFrame(World& world) override;
@@ -113,6 +128,7 @@ class InputSystem final : public System {
   struct KeyEvent {
     std::string name;
     bool down;
+    bool lost = false;  // let go by releaseAll, not by the player
   };
   struct Zone {
     std::optional<Rect> rect;
@@ -128,7 +144,7 @@ class InputSystem final : public System {
   TouchTracker tracker_;
   KeyboardFingers keyboard_;
   std::vector<KeyEvent> keyEvents_;
-  std::set<std::string, std::less<>> held_, pressed_, released_;
+  std::set<std::string, std::less<>> held_, pressed_, released_, lost_;
   int screenWidth_ = kDefaultScreenWidth;
   int screenHeight_ = kDefaultScreenHeight;
   vec3 acceleration_{0.0f, 0.0f, -1.0f};
@@ -136,6 +152,7 @@ class InputSystem final : public System {
   bool lookDragHeld_ = false;
   vec2 lookDrag_{0.0f};
   Zone stick_, look_;
+  Device lastDevice_ = Device::Touch;
 };
 
 // The world's input system, or nullptr.

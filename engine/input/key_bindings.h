@@ -26,6 +26,8 @@ std::span<const KeyBinding> keyBindings();
 
 // The action bound to `key`, or empty.
 std::string_view actionForKey(std::string_view key);
+// The first key bound to `action`; a name that is no action is taken for a key and returned.
+std::string_view keyForAction(std::string_view action);
 
 // The sum of the directions of the held keys of one role, each axis clamped to -1..1.
 template <class IsHeld>

@@ -8,12 +8,37 @@ vec2 halfSizeOf(const Rect& r) { return {r.width * 0.5f, r.height * 0.5f}; }
 }  // namespace
 
 void KeyboardFingers::update(const Frame& frame, std::vector<FingerEvent>& out) {
+  updateJump(frame);
   updateStick(frame, out);
   updateLook(frame, out);
 }
 
+void KeyboardFingers::updateJump(const Frame& frame) {
+  if (!frame.stickZone) {
+    jump_ = Jump::None;
+    return;
+  }
+  if (frame.jump && jump_ == Jump::None) {
+    // A free joystick is tapped at once; a held one is let go first.
+    jump_ = stickDown_ ? Jump::Lifting : Jump::Holding;
+    jumpLeft_ = stickDown_ ? kJumpLift : kJumpHold;
+    return;
+  }
+  if (jump_ == Jump::None) return;
+  jumpLeft_ -= frame.deltaTime;
+  if (jumpLeft_ > 0) return;
+  if (jump_ == Jump::Lifting) {
+    jump_ = Jump::Holding;
+    jumpLeft_ = kJumpHold;
+  } else {
+    jump_ = Jump::None;
+  }
+}
+
 void KeyboardFingers::updateStick(const Frame& frame, std::vector<FingerEvent>& out) {
-  bool want = frame.stickZone && frame.stickDirection != vec2(0.0f);
+  const bool landJump = jump_ == Jump::Holding && !stickDown_;
+  bool want =
+      frame.stickZone && jump_ != Jump::Lifting && (frame.stickDirection != vec2(0.0f) || jump_ == Jump::Holding);
   if (!want) {
     if (stickDown_) out.push_back(FingerEvent::up(kStickFinger, stickAt_));
     stickDown_ = false;
@@ -24,7 +49,7 @@ void KeyboardFingers::updateStick(const Frame& frame, std::vector<FingerEvent>& 
     // Land on the centre first: the joystick latches a finger that lands on its knob.
     stickDown_ = true;
     stickAt_ = centreOf(zone);
-    out.push_back(FingerEvent::down(kStickFinger, stickAt_));
+    out.push_back(FingerEvent::down(kStickFinger, stickAt_, landJump ? 2 : 0));
     return;
   }
   vec2 target = centreOf(zone) + frame.stickDirection * halfSizeOf(zone);

@@ -226,6 +226,7 @@ void ScriptInput::apply(const ScriptEvent& e, World& world, InputSystem& input) 
   switch (e.kind) {
     case ScriptEvent::Kind::Finger:
       input.queueFinger(e.finger);
+      input.noteDevice(InputSystem::Device::Touch);
       break;
     case ScriptEvent::Kind::Tap: {
       auto point = input.tapPoint(world, e.text);
@@ -233,10 +234,12 @@ void ScriptInput::apply(const ScriptEvent& e, World& world, InputSystem& input) 
       int id = input.freeFingerId();
       input.fingerDown(id, *point);
       input.fingerUp(id, *point);
+      input.noteDevice(InputSystem::Device::Touch);
       break;
     }
     case ScriptEvent::Kind::Key:
       input.queueKey(e.text, e.down);
+      input.noteDevice(InputSystem::Device::KeyboardMouse);
       break;
     case ScriptEvent::Kind::Set:
       handOver(onSet_, "set", e.text, e.value);

@@ -10,6 +10,7 @@ void Button::fields(Fields& f) {
   f("onClick", onClickTargets);
   f("onPointerDown", onPointerDownTargets);
   f("onPointerUp", onPointerUpTargets);
+  f("key", key);
   f.method("click", [this] { click(); });
 }
 

@@ -3,7 +3,10 @@
 // that slides off first does not. Press and release are reported to hold buttons as pointer
 // down / pointer up (up also when the finger slides off or is lost). Each event calls the
 // scene-bound targets first, then the listeners code added, in the order they were added.
+// A button may name a key (or a key action, "hand"): that key is a finger on the button's
+// centre, landing when the key goes down and lifting when it comes up (see key_presses.h).
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/ui/method_target.h"
@@ -20,6 +23,7 @@ class Button final : public Selectable {
   std::vector<MethodTarget> onClickTargets;
   std::vector<MethodTarget> onPointerDownTargets;
   std::vector<MethodTarget> onPointerUpTargets;
+  std::string key;  // empty: no key presses it
 
   void addClickListener(Listener l) { clickListeners_.push_back(std::move(l)); }
   void addPointerDownListener(Listener l) { downListeners_.push_back(std::move(l)); }

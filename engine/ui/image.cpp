@@ -16,6 +16,8 @@ void Image::fields(Fields& f) {
   f("fillAmount", fillAmount_);
   f("fillMethod", fillMethod_);
   f("raycastTarget", raycastTarget);
+  f("icon", icon);
+  f("touchOnly", touchOnly);
 }
 
 namespace {

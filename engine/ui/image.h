@@ -24,6 +24,11 @@ class Image final : public Widget {
 
   SpriteName sprite;          // empty: a flat colour quad
   bool raycastTarget = true;  // catches touches
+  // A glyph drawn in-engine on a disc of the image's colour (icon_shapes.h); empty: none.
+  std::string icon;
+  // Part of the touch controls: not drawn while the player plays on keyboard and mouse. It
+  // still lies where it is and takes fingers, so the game's rules see the same screen.
+  bool touchOnly = false;
 
   const Color& color() const { return color_; }
   void setColor(Color c);  // cancels a fade

@@ -3,12 +3,17 @@
 #include "engine/core/scene.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/widget.h"
+#include "engine/ui/widget_tree.h"
 
 namespace engine {
 
 void UiSystem::beginFrame(World& world) {
-  if (InputSystem* input = inputOf(world)) dispatch_.dispatch(world, input->touches());
+  InputSystem* input = inputOf(world);
+  if (!input) return;
+  dispatch_.dispatch(world, input->touches());
+  keys_.dispatch(world, *input);
 }
 
 void UiSystem::lateUpdate(World& world) {
@@ -25,7 +30,15 @@ void UiSystem::beginGui(World& world) {
 
 void UiSystem::endGui(World&) { gui_.endPass(); }
 
-void UiSystem::sceneUnloading(World&) { dispatch_.clear(); }
+void UiSystem::sceneUnloading(World&) {
+  dispatch_.clear();
+  keys_.clear();
+}
+
+bool UiSystem::takesTapAt(World& world, vec2 point) {
+  Selectable* s = hitTest(placeWidgets(world), point).selectable;
+  return s && s->acceptsPointer();
+}
 
 std::optional<vec2> UiSystem::tapPoint(World& world, std::string_view objectPath) {
   Object* o = world.scene().findPath(objectPath);

@@ -4,9 +4,11 @@
 
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
+#include "engine/input/key_bindings.h"
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/gui.h"
+#include "engine/ui/icon_shapes.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -58,6 +60,19 @@ class Canvas2D {
       dl_->AddRectFilled(a, b, toU32(c));
   }
   void outline(ImVec2 a, ImVec2 b, const Color& c) { dl_->AddRect(a, b, toU32(c)); }
+  void icon(std::string_view name, ImVec2 a, ImVec2 b, const Color& disc, const Color& ink) {
+    drawIcon(*dl_, name, a, b, toU32(disc), toU32(ink));
+  }
+  void badge(std::string_view label, ImVec2 corner, float height) {
+    if (!font_) return;
+    float size = height * 0.7f;
+    ImVec2 extent = font_->CalcTextSizeA(size, 1e6f, 0, label.data(), label.data() + label.size());
+    float pad = height * 0.25f;
+    ImVec2 a{corner.x - extent.x - 2 * pad, corner.y - height}, b = corner;
+    dl_->AddRectFilled(a, b, IM_COL32(235, 230, 220, 215), height * 0.2f);
+    dl_->AddText(font_, size, {a.x + pad, a.y + (height - extent.y) * 0.5f}, IM_COL32(20, 20, 20, 255), label.data(),
+                 label.data() + label.size());
+  }
   void text(std::string_view s, float size, ImVec2 boxMin, ImVec2 boxSize, vec2 align, const Color& c) {
     if (!font_ || s.empty() || size <= 0 || c.a <= 0) return;
     for (const TextLine& line : layoutText(*font_, size, s, boxMin, boxSize, ImVec2(align.x, align.y)))
@@ -78,7 +93,27 @@ class Canvas2D {
 
 ImVec2 sizeOf(ImVec2 a, ImVec2 b) { return {b.x - a.x, b.y - a.y}; }
 
-void paintImage(Canvas2D& g, const Image& image, const Rect& r, const WidgetPainter::TextureLookup& sprites) {
+// The key a keyboard player presses for a button, as its cap reads.
+std::string_view keyCap(std::string_view action) {
+  std::string_view key = keyForAction(action);
+  if (key == "Escape") return "Esc";
+  if (key == "Return") return "Enter";
+  return key;
+}
+
+// An icon button: the disc and glyph; for a keyboard player also the key that presses it.
+void paintIcon(Canvas2D& g, const Image& image, const Rect& r, bool keyboard) {
+  const Color tint = stateTint(image.object());
+  const ImVec2 a = g.min(r), b = g.max(r);
+  g.icon(image.icon, a, b, times(image.color(), tint), times({0.96f, 0.94f, 0.9f, 0.92f}, tint));
+  const Button* button = image.getComponent<Button>();
+  if (keyboard && button && !button->key.empty()) g.badge(keyCap(button->key), b, std::max(14.0f, (b.y - a.y) * 0.26f));
+}
+
+void paintImage(Canvas2D& g, const Image& image, const Rect& r, const WidgetPainter::TextureLookup& sprites,
+                bool keyboard) {
+  if (image.touchOnly && keyboard) return;
+  if (!image.icon.empty()) return paintIcon(g, image, r, keyboard);
   Color c = times(image.color(), stateTint(image.object()));
   ImTextureID texture = image.hasSprite() && sprites ? sprites(image.sprite.name) : nullptr;
   ImVec2 a = g.min(r), b = g.max(r);
@@ -181,12 +216,14 @@ void WidgetPainter::paint(World& world, ImDrawList* drawList, ImFont* font, vec2
   vec2 layoutSize = screenSize(world);
   if (layoutSize.x <= 0 || layoutSize.y <= 0 || screenPixels.x <= 0 || screenPixels.y <= 0) return;
   Canvas2D g(drawList, font, layoutSize, screenPixels);
+  const InputSystem* input = inputOf(world);
+  const bool keyboard = input && input->lastDevice() == InputSystem::Device::KeyboardMouse;
 
   std::vector<PlacedWidget> placed = placeWidgets(world);
   std::vector<const PlacedWidget*> openLists;
   for (const PlacedWidget& p : placed) {
     if (auto* image = dynamic_cast<const Image*>(p.widget))
-      paintImage(g, *image, p.rect, sprites_);
+      paintImage(g, *image, p.rect, sprites_, keyboard);
     else if (auto* text = dynamic_cast<const Text*>(p.widget))
       paintText(g, *text, p.rect, p.scale);
     else if (auto* toggle = dynamic_cast<const Toggle*>(p.widget))

@@ -7,7 +7,6 @@
 #include "engine/nav/nav_mesh_obstacle.h"
 #include "engine/physics/physics_world.h"
 #include "engine/ui/button.h"
-#include "game/common/button_keys.h"
 #include "game/common/scene_access.h"
 #include "game/doors/door_control_rows.h"
 
@@ -135,10 +134,6 @@ void pressOpenDoor::start() {
   btn1->addClickListener([self, this] {
     if (self) TaskOnClick();
   });
-}
-
-void pressOpenDoor::update() {
-  if (actionPressedWhileShown(*this, *btn1, "door")) TaskOnClick();
 }
 
 void pressOpenDoor::TaskOnClick() {

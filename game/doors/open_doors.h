@@ -97,7 +97,6 @@ class pressOpenDoor final : public engine::Component {
   engine::Ref<engine::Button> btn1;
 
   void start() override;
-  void update() override;  // F presses the button while it is shown
   void TaskOnClick();
   void fields(engine::Fields& f) override;
 };

@@ -7,14 +7,10 @@ namespace game {
 
 class SeeObjects final : public LatchButton<&PickUp::pickUp> {
   COMPONENT_TYPE(SeeObjects)
- protected:
-  std::string_view actionKey() const override { return "hand"; }
 };
 
 class dropObjects final : public LatchButton<&PickUp::dropObject> {
   COMPONENT_TYPE(dropObjects)
- protected:
-  std::string_view actionKey() const override { return "drop"; }
 };
 
 class placePlankaHole final : public LatchButton<&PickUp::placeObject> {

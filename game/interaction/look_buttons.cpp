@@ -2,7 +2,6 @@
 
 #include "engine/core/fields.h"
 #include "engine/ui/button.h"
-#include "game/common/button_keys.h"
 #include "game/common/scene_access.h"
 #include "game/interaction/pick_up.h"
 
@@ -15,11 +14,6 @@ void LatchButton<Latch>::start() {
   btn1->addClickListener([self, this] {
     if (self) TaskOnClick();
   });
-}
-
-template <bool PickUp::*Latch>
-void LatchButton<Latch>::update() {
-  if (actionPressedWhileShown(*this, *btn1, actionKey())) TaskOnClick();
 }
 
 template <bool PickUp::*Latch>

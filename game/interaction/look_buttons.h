@@ -1,9 +1,6 @@
 #pragma once
 // The hand, drop and place-plank buttons. A click only raises its latch on PickUp; the look
-// loop's next pass acts on it. On a keyboard the button's action key does what a click does,
-// while the button is shown.
-#include <string_view>
-
+// loop's next pass acts on it.
 #include "engine/core/component.h"
 
 namespace engine {
@@ -15,7 +12,7 @@ namespace game {
 class PickUp;
 
 // The shared behaviour: at start the button's click is routed to TaskOnClick, which sets the
-// latch `Latch` of the PickUp on handHolder.
+// latch `Latch` of the PickUp on handHolder. Keys reach it through the button (its key field).
 template <bool PickUp::*Latch>
 class LatchButton : public engine::Component {
  public:
@@ -23,13 +20,8 @@ class LatchButton : public engine::Component {
   engine::Ref<engine::Button> btn1;
 
   void start() override;
-  void update() override;
   void TaskOnClick();
   void fields(engine::Fields& f) override;
-
- protected:
-  // The key action that clicks the button ("hand", "drop"); empty for none.
-  virtual std::string_view actionKey() const { return {}; }
 };
 
 }  // namespace game

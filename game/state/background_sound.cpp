@@ -16,6 +16,12 @@ engine::AudioSource& sourceOf(const engine::Component& c) {
 
 void backgroundSound::buttonClick() { sourceOf(*this).playOneShot(knappLjud); }
 
+void backgroundSound::raiseAtOnce() {
+  sourceOf(*this).setVolume(kUpLevel);
+  fadeUp = false;
+  fadeDown = false;
+}
+
 void backgroundSound::update() {
   if (!fadeUp && !fadeDown) return;
   engine::AudioSource& source = sourceOf(*this);

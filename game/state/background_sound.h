@@ -18,6 +18,8 @@ class backgroundSound final : public engine::Component {
   engine::SoundName knappLjud;  // the button click
 
   void buttonClick();
+  // Where a fade up ends, at once (a skipped opening).
+  void raiseAtOnce();
 
   void update() override;
   void fields(engine::Fields& f) override;

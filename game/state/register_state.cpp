@@ -6,6 +6,7 @@
 #include "game/state/fetch_ads.h"
 #include "game/state/morga_gone_text.h"
 #include "game/state/morga_restart.h"
+#include "game/state/opening_skip.h"
 #include "game/state/player_caught.h"
 #include "game/state/player_caught_under_bed.h"
 #include "game/state/player_dead.h"
@@ -18,6 +19,7 @@ namespace game {
 
 void registerStateComponents(engine::ComponentRegistry& registry) {
   registry.add<startNewDay>();
+  registry.add<OpeningSkip>();
   registry.add<endDay>();
   registry.add<resetDay>();
   registry.add<morgaRestart>();

@@ -111,7 +111,7 @@ Sequence startNewDay::fade(Fade which, float startLevel, float endLevel) {
   }
 }
 
-void startNewDay::start() { startSequence(opening()); }
+void startNewDay::start() { opening_ = startSequence(opening()); }
 
 Sequence startNewDay::opening() {
   GameSettings settings = settingsOf(world());
@@ -141,6 +141,19 @@ Sequence startNewDay::opening() {
   co_await fade(Fade::Text1, 1, 0);
 
   // 9. Waking up.
+  firstWakeUp();
+  blackScreenTexture->crossFadeAlpha(0, 6, true);
+  co_await wait(11);
+
+  // 10-11. Control goes to the player.
+  firstGetUp();
+  co_await fade(Fade::Joy, 0, 0.5f);
+  handOverControls();
+}
+
+void startNewDay::firstWakeUp() {
+  openingStep_ = OpeningStep::WakingUp;
+  GameSettings settings = settingsOf(world());
   titleObject(Fade::Text1).setActive(false);
   animationHolder->crossFade("PlayerInBed");
   setActive(kliverUrBedLjud, true);
@@ -148,14 +161,26 @@ Sequence startNewDay::opening() {
   setActive(bloodHanging, nightmare);
   setActive(rats, nightmare);
   if (settings.musicOn()) setActive(nightmare ? musicHolderNightmare : musicHolder, true);
-  blackScreenTexture->crossFadeAlpha(0, 6, true);
-  co_await wait(11);
+}
 
-  // 10-11. Control goes to the player.
+void startNewDay::firstGetUp() {
+  openingStep_ = OpeningStep::GettingUp;
   getUp();
   clipPlaneHolder->farClipPlane = 40;
   setActive(joystick, true);
-  co_await fade(Fade::Joy, 0, 0.5f);
+}
+
+void startNewDay::skipOpening() {
+  if (!opening_.running()) return;
+  stopSequence(opening_);
+  // What the steps still to come would have left: the title gone, the ambience up, the wake-up
+  // clip at its end, the screen clear, the player up and in control.
+  fadeTextSpeed = 1;
+  componentOn<backgroundSound>(soundHolder2).raiseAtOnce();
+  if (openingStep_ == OpeningStep::Waiting) firstWakeUp();
+  animationHolder->tick(animationHolder->length("PlayerInBed") + engine::ClipPlayerComponent::kDefaultFadeLength);
+  blackScreenTexture->setAlpha(0);
+  if (openingStep_ == OpeningStep::WakingUp) firstGetUp();
   handOverControls();
 }
 

@@ -75,6 +75,11 @@ class startNewDay final : public engine::Component {
 
   // The first morning; runs at creation.
   engine::Sequence opening();
+  bool openingRunning() const { return opening_.running(); }
+  // Ends the first morning's opening at once, leaving what it would have left at the hand-over
+  // (the player up, the screen clear, the controls on, the pursuer thinking). Nothing once the
+  // opening is over.
+  void skipOpening();
   // The next morning, started by the day ends.
   engine::Sequence newDay();
   engine::Sequence teddyReset();
@@ -88,6 +93,14 @@ class startNewDay final : public engine::Component {
   void fields(engine::Fields& f) override;
 
  private:
+  // How far the opening has come, so a skip does only what is still to do.
+  enum class OpeningStep { Waiting, WakingUp, GettingUp };
+  void firstWakeUp();
+  void firstGetUp();
+
+  engine::SequenceHandle opening_;
+  OpeningStep openingStep_ = OpeningStep::Waiting;
+
   void setUpByDifficulty(int diff);
   void choosePicturePlacement();
   void switchOnItemLayout();

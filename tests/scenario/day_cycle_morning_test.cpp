@@ -1,11 +1,19 @@
-// The first morning in the real house: the run's layout, the fog, and control handed over about
-// 22 s after the house was entered.
+// The first morning in the real house: the run's layout, the fog, control handed over about
+// 22 s after the house was entered, and the opening skipped.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/audio/audio_source.h"
+#include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/image.h"
+#include "game/state/opening_skip.h"
 #include "tests/scenario/day_cycle_house.h"
 
 namespace {
@@ -89,3 +97,109 @@ TEST(FirstMorning, ControlIsHandedOverAbout22SecondsIn) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the hand-over leaves: where the player, his view and she are, what is switched on, and
+// the values the opening sets, each by name.
+struct HandOver {
+  std::map<std::string, std::pair<engine::vec3, engine::quat>> poses;
+  std::map<std::string, bool> on;
+  std::map<std::string, float> values;
+};
+
+HandOver handOver(House& h) {
+  HandOver s;
+  for (const char* path : {"Player", "Player/CameraShakeAnim/Main Camera", "MorgaParent", "PlayerInBed"}) {
+    const engine::Transform& t = h.at(path).transform();
+    s.poses[path] = {t.position(), t.rotation()};
+  }
+  for (const char* path :
+       {"Player", "PlayerInBed", "Canvas/Controls/JoystickParent", "Canvas/Controls/CrouchButtonParent",
+        "Canvas/Controls/OptionButton", "Canvas/Controls/MittPrick", "Canvas/Titles/Day1Text"})
+    s.on[path] = h.at(path).activeSelf();
+  s.on["climbing-out sound"] = h.days->kliverUrBedLjud->activeSelf();
+  s.on["music"] = h.days->musicHolder->activeSelf();
+  s.on["her logic"] = h.morga->enabled();
+  for (const char* path : {"Canvas/Controls/JoystickParent/Joystick", "Canvas/Controls/JoystickParent/JoystickRing",
+                           "Canvas/Overlays/BlackScreen"})
+    s.values[path] = h.component<engine::Image>(path).alpha();
+  s.values["far clip"] = h.days->clipPlaneHolder->farClipPlane;
+  s.values["ambience"] = h.component<engine::AudioSource>("Sounds/SoundHolder2").volume();
+  s.values["fadeTextSpeed"] = h.days->fadeTextSpeed;
+  s.values["daysCounter"] = h.days->daysCounter;
+  return s;
+}
+
+void expectSame(const HandOver& skipped, const HandOver& waited) {
+  for (const auto& [name, pose] : waited.poses) {
+    const auto& [at, turn] = skipped.poses.at(name);
+    EXPECT_LT(glm::distance(at, pose.first), 1e-3f) << name;
+    EXPECT_GT(std::abs(glm::dot(turn, pose.second)), 1 - 1e-5f) << name;
+  }
+  for (const auto& [name, on] : waited.on) EXPECT_EQ(skipped.on.at(name), on) << name;
+  for (const auto& [name, value] : waited.values) EXPECT_NEAR(skipped.values.at(name), value, 1e-3f) << name;
+}
+
+// Runs until the opening is over; false if it is still on after `seconds`.
+bool runUntilHandedOver(House& h, double seconds) {
+  if (h.now() == 0) h.tw().frames(1);  // the opening starts with the first frame
+  for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+    if (!h.days->openingRunning()) return true;
+    h.tw().frames(1);
+  }
+  return !h.days->openingRunning();
+}
+
+}  // namespace
+
+// Holding Enter or Space, or a finger anywhere, skips the opening to the very state waiting
+// 22 s for it gives.
+TEST(FirstMorning, HoldingASkipKeyOrAFingerEndsTheOpeningAsWaitingWould) {
+  House waited;
+  ASSERT_TRUE(runUntilHandedOver(waited, day_cycle_scenario::kHandOver + 1));
+  EXPECT_NEAR(waited.now(), day_cycle_scenario::kHandOver, 0.5);
+  const HandOver expected = handOver(waited);
+
+  struct Case {
+    const char* how;
+    double at;  // seconds into the opening: during the first title, and while waking up
+    std::function<void(testing_support::TestWorld&, bool)> hold;
+  };
+  auto key = [](const char* name) { return [name](testing_support::TestWorld& tw, bool down) { tw.key(name, down); }; };
+  auto finger = [](testing_support::TestWorld& tw, bool down) {
+    if (down)
+      tw.touchDown(0, {640, 360});
+    else
+      tw.touchUp(0, {640, 360});
+  };
+  for (const Case& c :
+       {Case{"Enter", 7.0, key("Return")}, Case{"Space", 16.0, key("Space")}, Case{"a long press", 12.0, finger}}) {
+    SCOPED_TRACE(c.how);
+    House skipped;
+    skipped.runUntil(c.at);
+    c.hold(skipped.tw(), true);
+    const double pressed = skipped.now();
+    ASSERT_TRUE(runUntilHandedOver(skipped, 2.0));
+    EXPECT_NEAR(skipped.now() - pressed, game::OpeningSkip::kDefaultHoldSeconds, 0.05);
+    expectSame(handOver(skipped), expected);
+    c.hold(skipped.tw(), false);
+    skipped.tw().frames(2);
+    EXPECT_FALSE(skipped.at("Canvas/Messages/SkipHint").activeSelf());
+    EXPECT_EQ(skipped.tw().world().errorCount(), 0u);
+  }
+}
+
+TEST(FirstMorning, AShortPressOnlyShowsTheSkipHint) {
+  House h;
+  h.runUntil(8.0);
+  h.tw().key("Return", true);
+  h.tw().frames(12);
+  EXPECT_TRUE(h.at("Canvas/Messages/SkipHint").activeSelf());
+  h.tw().key("Return", false);
+  h.tw().frames(2);
+  EXPECT_FALSE(h.at("Canvas/Messages/SkipHint").activeSelf());
+  h.runUntil(12.0);
+  EXPECT_TRUE(h.days->openingRunning());
+  EXPECT_FALSE(h.at("Player").activeSelf());
+}

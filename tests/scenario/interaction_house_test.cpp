@@ -72,45 +72,57 @@ const game::HeldItemKind& kindOf(engine::Object* item) {
   throw std::runtime_error("not a held item: " + item->tag());
 }
 
+// A button pressed by a finger or by its key (down one frame, up the next), as the player plays.
+void press(House& h, bool keyboard, const std::string& button, const char* key) {
+  if (!keyboard) return h.tw.tap(button);
+  h.tw.key(key, true);
+  h.frames(1);
+  h.tw.key(key, false);
+}
+
 }  // namespace
 
+// The same by touch and by keyboard: E is the hand button, Q the drop button.
 TEST(InteractionHouse, AnItemOfTheDaysLayoutIsTakenAndDroppedInFrontOfThePlayer) {
-  House h;
-  ASSERT_NE(h.pick, nullptr) << "PickUp is on the hand holder";
-  auto items = h.layoutItems();
-  ASSERT_FALSE(items.empty()) << "the morning switched a layout on";
-  engine::Object* item = items.front();
-  const game::HeldItemKind& kind = kindOf(item);
-  engine::Ref<engine::Object> onFloor(item);
+  for (bool keyboard : {false, true}) {
+    SCOPED_TRACE(keyboard ? "E and Q" : "fingers");
+    House h;
+    ASSERT_NE(h.pick, nullptr) << "PickUp is on the hand holder";
+    auto items = h.layoutItems();
+    ASSERT_FALSE(items.empty()) << "the morning switched a layout on";
+    engine::Object* item = items.front();
+    const game::HeldItemKind& kind = kindOf(item);
+    engine::Ref<engine::Object> onFloor(item);
 
-  ASSERT_TRUE(h.lookAt(item)) << item->name() << " (" << item->tag() << ") is never recognised";
-  engine::Object* button = h.tw.scene().findPath("Canvas/Controls/PickUpButton");
-  EXPECT_TRUE(button->activeInHierarchy()) << "the hand button shows";
-  EXPECT_TRUE(h.tw.scene().findPath("Canvas/Controls/MittenRing")->activeInHierarchy());
-  if (kind.nameText) {
-    EXPECT_TRUE(h.tw.scene().findPath(std::string("Canvas/NameTexts/") + kind.nameText)->activeInHierarchy());
+    ASSERT_TRUE(h.lookAt(item)) << item->name() << " (" << item->tag() << ") is never recognised";
+    engine::Object* button = h.tw.scene().findPath("Canvas/Controls/PickUpButton");
+    EXPECT_TRUE(button->activeInHierarchy()) << "the hand button shows";
+    EXPECT_TRUE(h.tw.scene().findPath("Canvas/Controls/MittenRing")->activeInHierarchy());
+    if (kind.nameText) {
+      EXPECT_TRUE(h.tw.scene().findPath(std::string("Canvas/NameTexts/") + kind.nameText)->activeInHierarchy());
+    }
+
+    press(h, keyboard, "Canvas/Controls/PickUpButton", "E");
+    h.frames(8);
+    EXPECT_TRUE(onFloor.missing()) << "the item is gone from the floor";
+    EXPECT_TRUE(h.pick->have(kind.model));
+    EXPECT_TRUE(modelOf(h, kind.model)->activeInHierarchy()) << "its hand model shows";
+    EXPECT_TRUE(h.tw.scene().findPath("Canvas/Controls/DropButton")->activeInHierarchy());
+    EXPECT_FALSE(button->activeInHierarchy()) << "nothing to take where the item lay";
+    EXPECT_FALSE(h.tw.scene().findPath("Canvas/Controls/MittenRing")->activeInHierarchy());
+
+    const vec3 dropAt = h.tw.scene().findPath("Player/CameraShakeAnim/Main Camera/DropPoint")->transform().position();
+    press(h, keyboard, "Canvas/Controls/DropButton", "Q");
+    h.frames(8);
+    EXPECT_FALSE(h.pick->have(kind.model));
+    EXPECT_FALSE(modelOf(h, kind.model)->activeInHierarchy());
+    EXPECT_FALSE(h.pick->dropObject);
+    engine::Object* copy = h.tw.scene().find(game::templateFieldName(kind) + "(Clone)");
+    ASSERT_NE(copy, nullptr) << "a copy lies at the drop point";
+    EXPECT_EQ(copy->tag(), kind.tag) << "it can be picked up again";
+    EXPECT_LT(glm::distance(copy->transform().position(), dropAt), 1.5f);
+    for (const auto& held : h.pick->items) EXPECT_FALSE(held.have) << "the hand is empty";
   }
-
-  h.tw.tap("Canvas/Controls/PickUpButton");
-  h.frames(8);
-  EXPECT_TRUE(onFloor.missing()) << "the item is gone from the floor";
-  EXPECT_TRUE(h.pick->have(kind.model));
-  EXPECT_TRUE(modelOf(h, kind.model)->activeInHierarchy()) << "its hand model shows";
-  EXPECT_TRUE(h.tw.scene().findPath("Canvas/Controls/DropButton")->activeInHierarchy());
-  EXPECT_FALSE(button->activeInHierarchy()) << "nothing to take where the item lay";
-  EXPECT_FALSE(h.tw.scene().findPath("Canvas/Controls/MittenRing")->activeInHierarchy());
-
-  const vec3 dropAt = h.tw.scene().findPath("Player/CameraShakeAnim/Main Camera/DropPoint")->transform().position();
-  h.tw.tap("Canvas/Controls/DropButton");
-  h.frames(8);
-  EXPECT_FALSE(h.pick->have(kind.model));
-  EXPECT_FALSE(modelOf(h, kind.model)->activeInHierarchy());
-  EXPECT_FALSE(h.pick->dropObject);
-  engine::Object* copy = h.tw.scene().find(game::templateFieldName(kind) + "(Clone)");
-  ASSERT_NE(copy, nullptr) << "a copy lies at the drop point";
-  EXPECT_EQ(copy->tag(), kind.tag) << "it can be picked up again";
-  EXPECT_LT(glm::distance(copy->transform().position(), dropAt), 1.5f);
-  for (const auto& held : h.pick->items) EXPECT_FALSE(held.have) << "the hand is empty";
 }
 
 TEST(InteractionHouse, ASecondItemTakesTheFirstOnesPlaceInTheHand) {

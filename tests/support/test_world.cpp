@@ -2,10 +2,15 @@
 
 #include <cmath>
 
+#include "engine/core/scene.h"
 #include "engine/input/input_system.h"
 #include "engine/io/scene_manager.h"
 #include "engine/io/settings_store.h"
 #include "engine/runtime/runtime.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "game/game_runtime.h"
 
 namespace testing_support {
@@ -51,5 +56,27 @@ void TestWorld::tap(const std::string& objectPath) {
 }
 
 void TestWorld::key(const std::string& name, bool down) { input().queueKey(name, down); }
+
+engine::Button* TestWorld::screenButton(const std::string& name, engine::Rect r, const std::string& key) {
+  return putOnScreen(*create(name), r, key);
+}
+
+engine::Button* TestWorld::putOnScreen(engine::Object& object, engine::Rect r, const std::string& key) {
+  engine::Object* canvas = scene().findPath("TestCanvas");
+  if (!canvas) {
+    canvas = create("TestCanvas");
+    canvas->addComponent<engine::Canvas>();
+  }
+  engine::Object* o = &object;
+  o->setParent(canvas, false);
+  auto* rt = o->addComponent<engine::RectTransform>();
+  rt->anchorMin = rt->anchorMax = rt->pivot = engine::vec2(0.0f);
+  rt->anchoredPosition = {r.x, r.y};
+  rt->sizeDelta = {r.width, r.height};
+  o->addComponent<engine::Image>();
+  auto* button = o->addComponent<engine::Button>();
+  button->key = key;
+  return button;
+}
 
 }  // namespace testing_support

@@ -8,6 +8,7 @@
 #include "engine/core/world.h"
 
 namespace engine {
+class Button;
 class InputSystem;
 class SettingsStore;
 }  // namespace engine
@@ -49,6 +50,12 @@ class TestWorld {
   // throws when no visible widget is there.
   void tap(const std::string& objectPath);
   void key(const std::string& name, bool down);
+
+  // A button on a screen canvas at `r` (pixels, bottom-left origin) that `key` presses, as the
+  // house's buttons are: for tests of what a key or a finger on it does.
+  engine::Button* screenButton(const std::string& name, engine::Rect r, const std::string& key = {});
+  // The same made of an existing object, moved onto that canvas.
+  engine::Button* putOnScreen(engine::Object& object, engine::Rect r, const std::string& key = {});
 
  private:
   std::unique_ptr<engine::SettingsStore> settings_;

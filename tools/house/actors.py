@@ -53,8 +53,9 @@ def player():
     ])
 
 
-# Where the hand models sit in front of the view, in the view's own axes.
-HAND_OFFSET = (0.35, -0.35, 0.6)
+# Where the hand models sit in front of the view, in the view's own axes: low on the right,
+# well inside the picture (at 0.7 ahead the view's lower edge is 0.4 down), clear of the buttons.
+HAND_OFFSET = (0.3, -0.22, 0.7)
 VIEW_AT_SPAWN = (SPAWN_CENTRE[0] + HEAD_STANDING[0], SPAWN_CENTRE[1] + HEAD_STANDING[1], SPAWN_CENTRE[2] + HEAD_STANDING[2])
 
 

@@ -47,10 +47,32 @@ MESSAGES = [
     *[(f"morgaGone{d}{k}", "She is gone for now") for k in ("Text1", "ShotText") for d in ("Normal", "Easy", "Hard", "Extreme")],
 ]
 
+# The buttons drawn as a glyph on a translucent disc, and the colour of the disc.
+DISC = (0.06, 0.06, 0.07, 0.42)
+
+
+def icon_button(name, anchor, pos, diameter, icon, key, active=None):
+    """A round button with an in-engine glyph; `key` is the key action that presses it."""
+    picture = dict(image(DISC), icon=icon)
+    return obj(name, active=active, comps=[rect(anchor, pos, (diameter, diameter)), picture,
+                                           {"type": "Button", "key": key}])
+
+
+def keyed(button, key):
+    """A worded button that a key presses too (none: left as it is)."""
+    if key is None:
+        return button
+    for comp in button["components"]:
+        if comp["type"] == "Button":
+            comp["key"] = key
+    return button
+
+
 # Right-hand action buttons: name, anchor position, size, label. The grid has columns at 140,
 # 320, 500 and 680 px from the right edge; buttons that share a cell never show together.
+ICONS = [("PickUpButton", (-140, 260), 150, "hand", "hand"), ("DropButton", (-140, 430), 110, "drop", "drop")]
+KEYS = {"OpenDoorButton": "door"}
 ACTIONS = [
-    ("PickUpButton", (-140, 260), (150, 150), "Hand"), ("DropButton", (-140, 430), (120, 90), "Drop"),
     ("OpenDoorButton", (-320, 260), (150, 110), "Open"), ("PlacePlankButton", (-320, 430), (150, 90), "Place"),
     ("ShootArrowButton", (-500, 260), (130, 110), "Shoot"), ("ShootGunButton", (-500, 260), (130, 110), "Fire"),
     ("BrunnsvevButton", (-500, 430), (150, 90), "Crank"), ("FuelTankButton", (-500, 430), (150, 90), "Fill"),
@@ -59,10 +81,16 @@ ACTIONS = [
 ]
 
 
+def touch_only(picture):
+    """Drawn only while the player plays by touch."""
+    return dict(picture, touchOnly=True)
+
+
 def joystick():
     return obj("JoystickParent", active=False, comps=[rect(BL, (190, 190), (260, 260))], children=[
-        obj("JoystickRing", comps=[rect(C, (0, 0), (260, 260)), image((1, 1, 1, 0.12), "joystick_ring", raycast=False)]),
-        obj("Joystick", comps=[rect(C, (0, 0), (110, 110)), image((1, 1, 1, 0.5), "joystick_knob")]),
+        obj("JoystickRing", comps=[rect(C, (0, 0), (260, 260)),
+                                   touch_only(image((1, 1, 1, 0.12), "joystick_ring", raycast=False))]),
+        obj("Joystick", comps=[rect(C, (0, 0), (110, 110)), touch_only(image((1, 1, 1, 0.5), "joystick_knob"))]),
     ])
 
 
@@ -71,8 +99,8 @@ def controls():
             obj("LookPad", comps=[{"type": "TouchPad", "anchorMin": [0.4, 0], "anchorMax": [1, 1], "scale": 0.1}]),
             obj("Swipe", active=False, comps=[rect(stretch=((0.4, 0), (1, 1))), image((1, 1, 1, 0), raycast=False)]),
             obj("CrouchButtonParent", active=False, comps=[rect(BR, (-140, 565), (10, 10))], children=[
-                ui_button("PlayerHukarSigButton", C, (0, 0), (120, 120), "Crouch")]),
-            ui_button("OptionButton", TR, (-60, -45), (90, 70), "II", active=False),
+                icon_button("PlayerHukarSigButton", C, (0, 0), 120, "crouch", "crouch")]),
+            icon_button("OptionButton", TR, (-60, -55), 80, "pause", "options", active=False),
             obj("AllBedButtons", active=False, comps=[rect(BR, (-320, 565), (10, 10))], children=[
                 ui_button(f"BedButton{n}", C, (0, -n * 5), (150, 110), "Hide", active=False) for n in (1, 2, 3)]),
             obj("RemoteAndSprayButtonParent", active=False, comps=[rect(BR, (-680, 260), (10, 10))], children=[
@@ -87,8 +115,10 @@ def controls():
             trap_bar(),
             ui_image("RemoveBar", BR, (-320, 175), (200, 24), (0.8, 0.1, 0.1, 1), active=False, fill="Horizontal"),
             ui_image("MittPrick", C, (0, 0), (8, 8), (1, 1, 1, 0.8), active=False, raycast=False),
-            ui_image("MittenRing", C, (0, 0), (60, 60), (1, 1, 1, 0.3), active=False, raycast=False)]
-    kids += [ui_button(n, BR, p, s, w, active=False) for n, p, s, w in ACTIONS]
+            obj("MittenRing", active=False, comps=[rect(C, (0, 0), (60, 60)),
+                                                   dict(image((1, 1, 1, 0.45), raycast=False), icon="ring")])]
+    kids += [icon_button(n, BR, p, d, i, k, active=False) for n, p, d, i, k in ICONS]
+    kids += [keyed(ui_button(n, BR, p, s, w, active=False), KEYS.get(n)) for n, p, s, w in ACTIONS]
     kids.append(trap_hint())
     return group("Controls", kids)
 
@@ -128,8 +158,10 @@ def overlays():
 def texts():
     def block(name, entries, y):
         return group(name, [ui_text(n, C, (0, y), (900, 60), w, font=30, active=False) for n, w in entries])
+    skip = ui_text("SkipHint", (0.5, 0), (0, 70), (900, 50), "Keep holding to skip", font=24, active=False,
+                   col=(0.8, 0.78, 0.72, 0.8))
     messages = block("Messages", MESSAGES, 200)
-    messages["children"].append(game_over())
+    messages["children"] += [skip, game_over()]
     return [block("NameTexts", NAME_TEXTS, -170), block("HintTexts", HINT_TEXTS, 120), messages]
 
 
@@ -145,7 +177,7 @@ def game_over():
 def options_menu():
     return ui_panel("OptionMenuIG", [
         ui_text("OptionsTitle", (0.5, 0.85), (0, 0), (600, 80), "Paused", font=48),
-        ui_button("CloseOptionButton", (0.5, 0.6), (0, 0), (360, 90), "Continue"),
+        keyed(ui_button("CloseOptionButton", (0.5, 0.6), (0, 0), (360, 90), "Continue"), "options"),
         ui_button("BackToMenuButton", (0.5, 0.45), (0, 0), (360, 90), "Main menu"),
         ui_text("SensitivityLabel", (0.5, 0.3), (0, 0), (600, 50), "Look sensitivity", font=26),
         obj("SensitivitySlider", comps=[rect((0.5, 0.22), (0, 0), (600, 40))]),

@@ -122,11 +122,23 @@ PREFABS["Arrow"] = obj("Arrow", tag="arrow", scale=(0.03, 0.03, 0.6),
                        comps=[renderer("box", "yellow"), box_collider(), rigidbody(0.1)])
 
 
+# In the hand an item is near the eye, so small things are drawn larger than they lie, until
+# their longest side reads at a glance (a key as large as a screwdriver), at most this much.
+HELD_LONGEST = 0.3
+HELD_MAX_ENLARGE = 3.0
+
+
+def held_size(size):
+    factor = min(HELD_MAX_ENLARGE, max(1.0, HELD_LONGEST / max(size)))
+    return tuple(round(v * factor, 4) for v in size)
+
+
 def held_models():
     """The hand: one model per item, all hidden until that item is held."""
     models = []
     for tag, held, shape, size, col in ITEMS:
         if held:
+            size = held_size(size)
             scale = size if shape not in ("cylinder", "capsule") else (size[0], size[1] / 2, size[2])
             models.append(obj(held, layer=LAYER_PLAYER, active=False, scale=scale, comps=[renderer(shape, col)]))
     # Crossbow states and the arrow on it.

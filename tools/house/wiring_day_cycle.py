@@ -233,6 +233,7 @@ def wire_house(scene):
     add(controller, "playerCaughtUnderBed", **player_caught_under_bed())
     add(controller, "morgaRestart", **morga_restart())
     add(controller, "FetchAds", blackScreen=BLACK, optionMenu="Canvas/OptionMenuIG", morga=MORGA)
+    add(controller, "OpeningSkip", days=CONTROLLER, hint="Canvas/Messages/SkipHint")
     add(controller, "furnitureControlls", **furniture())
 
     add(find(objects, PLAYER), "playerCaught", **player_caught())

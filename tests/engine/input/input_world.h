@@ -12,6 +12,7 @@ struct InputWorld {
   InputSystem* input = world.addSystem<InputSystem>();
 
   void frame(int count = 1) { world.runFrames(count, kFrame); }
+  void run(double seconds) { frame(static_cast<int>(seconds / kFrame + 0.5)); }
   const Touch* touch(int fingerId) const { return input->findTouch(fingerId); }
 };
 

@@ -38,10 +38,15 @@ TEST(Keys, ReportedByNameAndByActionForOneFrameOfPressAndRelease) {
 }
 
 TEST(Keys, EveryActionHasItsKey) {
-  const std::pair<const char*, const char*> table[] = {
-      {"E", "hand"}, {"Q", "drop"}, {"C", "crouch"}, {"Escape", "options"}, {"Delete", "Delete"}};
-  for (auto [key, action] : table) EXPECT_EQ(actionForKey(key), action) << key;
+  const std::pair<const char*, const char*> table[] = {{"E", "hand"},         {"Q", "drop"},        {"C", "crouch"},
+                                                       {"Escape", "options"}, {"Delete", "Delete"}, {"Space", "jump"},
+                                                       {"Return", "skip"}};
+  for (auto [key, action] : table) {
+    EXPECT_EQ(actionForKey(key), action) << key;
+    EXPECT_EQ(keyForAction(action), key) << action;
+  }
   EXPECT_EQ(actionForKey("W"), "");
+  EXPECT_EQ(keyForAction("F1"), "F1") << "a name that is no action is a key";
 }
 
 TEST(Keys, PressAndReleaseInOneFrameIsSeenAsBoth) {
@@ -126,6 +131,51 @@ TEST(KeyboardStick, PressingTwiceQuicklyIsADoubleTap) {
   w.frame();
   ASSERT_NE(w.touch(kStick), nullptr);
   EXPECT_EQ(w.touch(kStick)->tapCount, 2);
+}
+
+// Space is a thumb's double tap on the joystick: a finger lands on the centre with two taps and
+// stays long enough for a physics step to see it; one already there lifts first, for as long.
+TEST(KeyboardStick, SpaceDoubleTapsTheStickAndAHeldStickLiftsFirst) {
+  for (bool walking : {false, true}) {
+    InputWorld w;
+    w.input->setVirtualStick(kStickZone);
+    if (walking) w.input->queueKey("W", true);
+    w.frame(3);
+    w.input->queueKey("Space", true);
+    w.frame();
+    if (walking) {
+      ASSERT_NE(w.touch(kStick), nullptr);
+      EXPECT_EQ(w.touch(kStick)->phase, TouchPhase::Ended) << "the walking finger lifts";
+      double liftedFor = 0;
+      while (!w.touch(kStick) || w.touch(kStick)->phase != TouchPhase::Began) {
+        w.frame();
+        liftedFor += InputWorld::kFrame;
+        ASSERT_LT(liftedFor, 1.0);
+      }
+      EXPECT_GE(liftedFor, KeyboardFingers::kJumpLift - 1e-6);
+    } else {
+      ASSERT_NE(w.touch(kStick), nullptr);
+    }
+    const Touch* landed = w.touch(kStick);
+    EXPECT_EQ(landed->phase, TouchPhase::Began);
+    EXPECT_EQ(landed->position, vec2(200, 200));
+    EXPECT_EQ(landed->tapCount, 2);
+    w.input->queueKey("Space", false);
+    w.run(KeyboardFingers::kJumpHold + 0.05);
+    if (walking) {
+      ASSERT_NE(w.touch(kStick), nullptr);
+      EXPECT_EQ(w.touch(kStick)->position, vec2(200, 300)) << "back to walking forward";
+    } else {
+      EXPECT_EQ(w.touch(kStick), nullptr) << "let go once the jump was held";
+    }
+  }
+}
+
+TEST(KeyboardStick, SpaceWithoutAJoystickDoesNothing) {
+  InputWorld w;
+  w.input->queueKey("Space", true);
+  w.frame(10);
+  EXPECT_EQ(w.input->touchCount(), 0);
 }
 
 TEST(KeyboardLook, ArrowSlidesTheLookFingerAtKeySpeed) {

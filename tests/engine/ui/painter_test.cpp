@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/button.h"
 #include "engine/ui/gui.h"
+#include "engine/ui/icon_shapes.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_layout.h"
@@ -115,6 +117,52 @@ TEST_F(PainterTest, SpritesUseTheLookupAndFallBackToFlatColour) {
   bool usesHand = std::any_of(dl.CmdBuffer.begin(), dl.CmdBuffer.end(),
                               [&](const ImDrawCmd& c) { return c.TextureId == &handTexture && c.ElemCount == 6; });
   EXPECT_TRUE(usesHand);
+}
+
+// An icon is a disc filling the square centred in the image's rectangle, with its glyph inside;
+// an unknown name still draws the disc, so a typo shows as an empty button, not as nothing.
+TEST_F(PainterTest, AnIconIsADiscWithItsGlyphInsideTheSquare) {
+  auto* image = w.widget<Image>("Button", {1000, 100, 200, 150});
+  image->setColor({0, 0, 0, 0.4f});
+  w.frame();
+  int discOnly = 0;
+  for (const char* icon : {"no such icon", "hand", "drop", "crouch", "pause"}) {
+    image->icon = icon;
+    ImDrawList& dl = paint(painter);
+    ImVec4 b = bounds(dl);
+    EXPECT_NEAR(b.x, 1025, 1.5) << icon;  // a 150 disc in the middle of the 200 wide rectangle
+    EXPECT_NEAR(b.z, 1175, 1.5) << icon;
+    EXPECT_NEAR(b.y, 720 - 250, 1.5) << icon;
+    EXPECT_NEAR(b.w, 720 - 100, 1.5) << icon;
+    if (!knownIcon(icon))
+      discOnly = dl.VtxBuffer.Size;
+    else
+      EXPECT_GT(dl.VtxBuffer.Size, discOnly) << icon << " draws its glyph";
+  }
+}
+
+// Keyboard and mouse: the touch-only pictures are not drawn, and icon buttons wear their key.
+TEST_F(PainterTest, OnKeyboardTheJoystickHidesAndButtonsShowTheirKey) {
+  auto* knob = w.widget<Image>("Knob", {100, 100, 110, 110});
+  knob->touchOnly = true;
+  auto* hand = w.widget<Image>("Hand", {1000, 100, 150, 150});
+  hand->icon = "hand";
+  hand->object().addComponent<Button>()->key = "hand";
+  w.frame();
+  auto drawnLeftOf = [&](float x) {
+    const ImDrawList& dl = paint(painter);
+    int n = 0;
+    for (int i = 0; i < dl.VtxBuffer.Size; ++i) n += dl.VtxBuffer[i].pos.x < x;
+    return n;
+  };
+  const int touchHand = paint(painter).VtxBuffer.Size;
+  EXPECT_GT(drawnLeftOf(300), 0) << "the knob shows for touch";
+  w.input->noteDevice(InputSystem::Device::KeyboardMouse);
+  EXPECT_EQ(drawnLeftOf(300), 0) << "no knob on keyboard";
+  // Without the knob's quad, what is left is the hand and, now, its key cap.
+  EXPECT_GT(paint(painter).VtxBuffer.Size, touchHand - 4) << "the hand wears its key cap";
+  w.input->noteDevice(InputSystem::Device::Touch);
+  EXPECT_GT(drawnLeftOf(300), 0) << "the first touch brings it back";
 }
 
 TEST_F(PainterTest, TextAndImmediateModeCommandsAreDrawn) {

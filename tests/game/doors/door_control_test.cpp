@@ -67,14 +67,14 @@ std::vector<ClipRow> familyRows() {
 INSTANTIATE_TEST_SUITE_P(EveryStateTag, FamilyRowTest, ::testing::ValuesIn(familyRows()),
                          [](const auto& info) { return info.param.tag + "_" + std::to_string(info.index); });
 
-// F does what a tap on the open button does, and only while the button is shown.
+// F presses the open button as a finger does, so only while the button is shown.
 TEST(DoorControl, TheDoorKeyPressesTheButtonOnlyWhileItIsShown) {
   for (bool shown : {true, false}) {
     ControlRig rig;
     rig.ahead("Door", shown ? "innerdoorClosed" : "golv", {"InnerdoorOpen"});
     auto* key = rig.button->addComponent<game::pressOpenDoor>();
     key->dooropener = engine::Ref<engine::Object>(rig.object("DoorRay"));
-    key->btn1 = engine::Ref<engine::Button>(rig.button->addComponent<engine::Button>());
+    key->btn1 = engine::Ref<engine::Button>(rig.tw.putOnScreen(*rig.button, {1000, 100, 150, 110}, "door"));
     rig.tw.frames(2);
     ASSERT_EQ(rig.button->activeSelf(), shown);
     rig.control->setEnabled(false);  // so no frame of the control consumes the press

@@ -125,7 +125,7 @@ TEST(LookLoop, ButtonsOnlyRaiseTheirLatch) {
   EXPECT_TRUE(rig.pick->placeObject);
 }
 
-// E and Q do what a tap on the hand and drop buttons does, but only while that button is shown.
+// E and Q press the hand and drop buttons as a finger does, so only while that button is shown.
 TEST(LookLoop, TheHandAndDropKeysPressTheirButtonsWhileShown) {
   struct Case {
     const char* key;
@@ -135,16 +135,16 @@ TEST(LookLoop, TheHandAndDropKeysPressTheirButtonsWhileShown) {
   for (Case c : {Case{"E", true, true, false}, Case{"E", false, false, false}, Case{"Q", true, false, true},
                  Case{"Q", false, false, false}}) {
     LookRig rig;
-    auto make = [&](auto* kind, const char* name) {
-      engine::Object* o = rig.tw.create(name);
+    auto make = [&](auto* kind, const char* name, engine::Rect at, const char* key) {
+      engine::Button* button = rig.tw.screenButton(name, at, key);
       using Kind = std::remove_pointer_t<decltype(kind)>;
-      auto* latch = o->addComponent<Kind>();
+      auto* latch = button->object().addComponent<Kind>();
       latch->handHolder = rig.hand;
-      latch->btn1 = o->addComponent<engine::Button>();
-      o->setActive(c.shown);
+      latch->btn1 = button;
+      button->object().setActive(c.shown);
     };
-    make(static_cast<game::SeeObjects*>(nullptr), "Hand");
-    make(static_cast<game::dropObjects*>(nullptr), "Drop");
+    make(static_cast<game::SeeObjects*>(nullptr), "Hand", {1000, 100, 150, 150}, "hand");
+    make(static_cast<game::dropObjects*>(nullptr), "Drop", {1000, 300, 110, 110}, "drop");
     rig.tw.frames(1);
     rig.pick->setEnabled(false);  // so no pass forgets the press
     rig.tw.key(c.key, true);
