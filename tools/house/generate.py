@@ -13,6 +13,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import actors      # noqa: E402
+import decor       # noqa: E402
 import doors       # noqa: E402
 import furniture   # noqa: E402
 import hud         # noqa: E402
@@ -20,6 +21,7 @@ import items       # noqa: E402
 import jsonout     # noqa: E402
 import layout      # noqa: E402
 import mechanisms  # noqa: E402
+import outside     # noqa: E402
 import scenes_other  # noqa: E402
 import shell       # noqa: E402
 import sounds      # noqa: E402
@@ -44,8 +46,10 @@ def house_scene():
         actors.poses(),
         *actors.sound_holders(),
         *shell.house_shell(),
+        outside.outside(),
         group("Doors", doors.house_doors()),
         furniture.furniture(),
+        decor.decor(),
         *mechanisms.mechanisms(),
         items.item_layouts(),
         items.fixed_items(),

@@ -1,5 +1,6 @@
 """Floors, walls, stairs, railings, roofs and the grounds, built from the layout tables."""
 import layout as L
+import trim
 from kit import LAYER_NO_NAV, group, obj, renderer, box_collider, solid, visual
 
 WALL_COLOURS = {"ground": "wall", "upper": "wall_upper", "attic": "wall_attic", "cellar": "wall_cellar"}
@@ -110,7 +111,7 @@ def stairs(level):
 
 def level_group(level):
     name = {"ground": "GroundFloor", "upper": "UpperFloor", "attic": "Attic", "cellar": "Cellar"}[level]
-    return group(name, floors(level) + walls(level) + stairs(level))
+    return group(name, floors(level) + walls(level) + stairs(level) + [trim.level_trim(level)])
 
 
 def roofs():
