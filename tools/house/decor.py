@@ -4,7 +4,7 @@ their clutter, a fireplace, coats by the door, beams under the attic roof, pipes
 Everything stands against a wall no deeper than the player's and her radius (0.4), lies flat on
 the floor, or hangs overhead, so it is drawn only: no collider, nothing on her map, no doorway,
 waypoint or walking line narrowed. The few pieces that stand out into a room (kitchen chairs, a
-washing machine, nightstands) carry a collider and keep clear of every waypoint and item place.
+nightstands) carry a collider and keep clear of every waypoint and item place.
 """
 import layout as L
 from kit import group, solid, visual
@@ -172,12 +172,12 @@ def ground_floor():
         *picture("StairHall", "E", 11.8, 2.2, 0.8, 0.6, "red"),
         *picture("StairHall", "N", 13.0, 2.6, 0.6, 0.5, "paper", frame="dark_wood"),
         wall_box("Bench", "StairHall", "S", 12.0, 1.6, 0.4, 0.0, 0.55, "dark_wood"),
-        # Utility: shelves of jars and boxes, a washing machine, a bucket.
+        # Utility: shelves of jars and boxes, a laundry tub, a bucket.
         *wall_shelf("Utility", "W", 12.0, 2.4, 1.2, [(-0.8, 0.3, 0.3, "white"), (-0.2, 0.5, 0.25, "wood"),
                                                    (0.6, 0.4, 0.35, "fabric")]),
         *wall_shelf("Utility", "W", 12.0, 2.4, 2.0, [(-0.6, 0.2, 0.3, "red"), (0.3, 0.6, 0.3, "wood")]),
-        floor_stand("WashingMachine", "Utility", 29.45, 11.1, (0.7, 1.1, 0.8), "white", collider=True),
-        visual("MachineDoor", (29.09, 0.6, 11.1), (0.02, 0.45, 0.45), "metal"),
+        wall_box("LaundryTub", "Utility", "E", 11.1, 0.9, 0.38, 0.0, 0.95, "white"),
+        wall_box("TubTap", "Utility", "E", 11.1, 0.06, 0.12, 0.95, 1.25, "metal"),
         floor_stand("Bucket", "Utility", 21.0, 19.3, (0.4, 0.45, 0.4), "blue"),
         # Garage: a tool board over the bench, tyres, a shelf of tins.
         wall_box("ToolBoard", "Garage", "E", 11.0, 2.4, 0.04, 1.5, 2.6, "wood"),

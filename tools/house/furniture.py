@@ -187,8 +187,8 @@ def kitchen():
     counter_z = 0.35
     front = counter_z + 0.36
     # Drawers over the four left-hand cupboards; the two on the right sit under the stove top.
-    # Shut drawers sit flush with the front: half their depth behind it.
-    drawers = [("KitchenDrawer", (21.6 + i * 1.3, 0.95, front - 0.26)) for i in range(4)]
+    # Shut drawers sit flush with the front, a centimetre proud of it so the look ray meets them first.
+    drawers = [("KitchenDrawer", (21.6 + i * 1.3, 0.95, front - 0.25)) for i in range(4)]
     doors = [(kind, (21.3 + i * 1.3, 0.05, front)) for i, kind in enumerate(KITCHEN_DOORS)]
     return group("KitchenFurniture", [
         cabinet("Counter", (25.0, 0.0, counter_z), (8.4, 1.1, 0.7), "white", doors=doors, drawers=drawers),
