@@ -164,7 +164,6 @@ def ground_floor():
         visual("Fruit", (25.0, 1.05, 6.0), (0.35, 0.05, 0.35), "orange", shape="cylinder"),
         # Library: walls of books, a reading rug.
         *bookcase("Library", "S", 6.5, 3.0),
-        *bookcase("Library", "W", 11.3, 1.6),
         *bookcase("Library", "E", 12.0, 2.4),
         *rug("Library", 3.0, 11.5, 7.5, 14.5, "rug_green"),
         # Stair hall: a rug, pictures up the stairs' wall, a bench.
@@ -179,6 +178,11 @@ def ground_floor():
         wall_box("LaundryTub", "Utility", "E", 11.1, 0.9, 0.38, 0.0, 0.95, "white"),
         wall_box("TubTap", "Utility", "E", 11.1, 0.06, 0.12, 0.95, 1.25, "metal"),
         floor_stand("Bucket", "Utility", 21.0, 19.3, (0.4, 0.45, 0.4), "blue"),
+        wall_box("BroomCupboard", "Utility", "E", 17.6, 1.0, 0.38, 0.0, 2.3, "trim_light"),
+        wall_box("Mop", "Utility", "S", 21.0, 0.05, 0.05, 0.0, 1.7, "wood", off=0.1),
+        wall_box("DryingRack", "Utility", "N", 21.6, 1.6, 0.05, 1.8, 1.85, "metal", off=0.3),
+        *[wall_box("Laundry", "Utility", "N", 21.0 + 0.55 * k, 0.45, 0.03, 1.2 + 0.1 * (k % 2), 1.8, c, off=0.3)
+          for k, c in enumerate(("white", "curtain_pale", "rug_blue"))],
         # Garage: a tool board over the bench, tyres, a shelf of tins.
         wall_box("ToolBoard", "Garage", "E", 11.0, 2.4, 0.04, 1.5, 2.6, "wood"),
         *[wall_box("Tool", "Garage", "E", 10.1 + 0.45 * k, 0.08, 0.06, 1.7, 2.3 - 0.1 * (k % 3), "metal", off=0.04)
