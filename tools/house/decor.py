@@ -122,7 +122,7 @@ def chair(name, room, x, z, back):
 def beams(room, n=4):
     """Beams across an attic room under its roof, overhead."""
     _, level, x0, z0, x1, z1, _ = L.room(room)
-    y = L.LEVELS[level] + L.WALL_H[level] - 0.25
+    y = L.LEVELS[level] + L.WALL_H[level] - L.CEILING_DROP - 0.15
     return [visual("Beam", (x0 + (x1 - x0) * (k + 0.5) / n, y, (z0 + z1) / 2), (0.22, 0.3, z1 - z0), "dark_wood")
             for k in range(n)]
 

@@ -174,7 +174,7 @@ DOOR_LEAF_H = 2.72      # the drawn leaf of a full-height door; a lintel fills t
 FRAME_W = 0.12          # door and window casings
 FRAME_PROUD = 0.03      # how far casings and skirting stand off a wall's face
 SKIRTING_H = 0.16
-CEILING_DROP = 0.04     # the painted ceiling just under the slab above
+CEILING_DROP = 0.1      # the painted ceiling under the slab above: 3.3 over the floor, a person's 2.5 m
 
 # Openings that get no frame: the hidden door behind the bookcase, the garage port the car breaks
 # out of, and the holes only a crouching player fits through.
@@ -198,7 +198,8 @@ WINDOWS = [
     ("attic", "x", 0, 5.0, 1.0, False), ("attic", "x", 0, 15.0, 1.0, True),
     # back (z = 20)
     ("ground", "x", 20, 22.0, 1.2, False), ("ground", "x", 20, 28.0, 1.2, True),
-    ("upper", "x", 20, 5.0, 1.4, False), ("upper", "x", 20, 22.0, 1.2, False), ("upper", "x", 20, 28.0, 1.2, True),
+    ("upper", "x", 20, 5.0, 1.4, False), ("upper", "x", 20, 15.0, 1.4, False), ("upper", "x", 20, 22.0, 1.2, False),
+    ("upper", "x", 20, 28.0, 1.2, True),
     ("attic", "x", 20, 5.0, 1.0, False), ("attic", "x", 20, 15.0, 1.0, False),
     # west (x = 0)
     ("ground", "z", 0, 13.0, 1.2, False), ("upper", "z", 0, 5.0, 1.4, False), ("upper", "z", 0, 12.0, 1.2, False),
