@@ -146,6 +146,28 @@ def stair_pose(bottom_level, low, direction, width):
     return centre, (-slope, yaw, 0), (width, thick, length)
 
 
+def subtract(rect, holes):
+    """The parts of rect (x0, z0, x1, z1) outside every hole, as rectangles."""
+    parts = [rect]
+    for h in holes:
+        out = []
+        for (x0, z0, x1, z1) in parts:
+            if h[0] >= x1 or h[2] <= x0 or h[1] >= z1 or h[3] <= z0:
+                out.append((x0, z0, x1, z1))
+                continue
+            if h[1] > z0:
+                out.append((x0, z0, x1, h[1]))
+            if h[3] < z1:
+                out.append((x0, h[3], x1, z1))
+            zlo, zhi = max(z0, h[1]), min(z1, h[3])
+            if h[0] > x0:
+                out.append((x0, zlo, h[0], zhi))
+            if h[2] < x1:
+                out.append((h[2], zlo, x1, zhi))
+        parts = out
+    return parts
+
+
 def room(name):
     for r in ROOMS:
         if r[0] == name:

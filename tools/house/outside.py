@@ -6,7 +6,6 @@ import math
 
 import layout as L
 from kit import group, visual
-from shell import subtract
 from trim import box_on_wall, side_of, wall_faces
 
 FACADE_T = 0.04
@@ -115,7 +114,7 @@ def fence_posts():
 def night_ground():
     """Dark ground out to the trees, under the yard's own surfaces and round the house."""
     return [visual("NightGround", ((a + c) / 2, -0.06, (b + d) / 2), (c - a, 0.04, d - b), "night_ground")
-            for a, b, c, d in subtract((-40, -40, 80, 80), [(0, 0, 40, 20)])]
+            for a, b, c, d in L.subtract((-40, -40, 80, 80), [(0, 0, 40, 20)])]
 
 
 def outside():

@@ -6,28 +6,6 @@ from kit import LAYER_NO_NAV, group, obj, renderer, box_collider, solid, visual
 WALL_COLOURS = {"ground": "wall", "upper": "wall_upper", "attic": "wall_attic", "cellar": "wall_cellar"}
 
 
-def subtract(rect, holes):
-    """The parts of rect (x0, z0, x1, z1) outside every hole, as rectangles."""
-    parts = [rect]
-    for h in holes:
-        out = []
-        for (x0, z0, x1, z1) in parts:
-            if h[0] >= x1 or h[2] <= x0 or h[1] >= z1 or h[3] <= z0:
-                out.append((x0, z0, x1, z1))
-                continue
-            if h[1] > z0:
-                out.append((x0, z0, x1, h[1]))
-            if h[3] < z1:
-                out.append((x0, h[3], x1, z1))
-            zlo, zhi = max(z0, h[1]), min(z1, h[3])
-            if h[0] > x0:
-                out.append((x0, zlo, h[0], zhi))
-            if h[2] < x1:
-                out.append((h[2], zlo, x1, zhi))
-        parts = out
-    return parts
-
-
 def slab(name, x0, z0, x1, z1, top, col, tag=None, layer=None, thick=L.SLAB):
     return solid(name, ((x0 + x1) / 2, top - thick / 2, (z0 + z1) / 2), (x1 - x0, thick, z1 - z0), col,
                  tag=tag, layer=layer)
@@ -39,7 +17,7 @@ def floors(level):
     for name, lv, x0, z0, x1, z1, col in L.ROOMS:
         if lv != level:
             continue
-        for k, (a, b, c, d) in enumerate(subtract((x0, z0, x1, z1), holes)):
+        for k, (a, b, c, d) in enumerate(L.subtract((x0, z0, x1, z1), holes)):
             # Every indoor floor is named and tagged so: the pursuer's ground probe and the
             # player's footsteps both read it.
             out.append(slab("Golv", a, b, c, d, L.LEVELS[level], col, tag="golv"))

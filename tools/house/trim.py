@@ -100,7 +100,6 @@ def skirting(level):
 
 def ceilings(level):
     """A painted ceiling under the slab above each indoor room, open over the stair holes."""
-    import shell
     above = ABOVE[level]
     top = L.LEVELS[level] + L.WALL_H[level] - L.CEILING_DROP
     holes = [h[1:] for h in L.FLOOR_HOLES if h[0] == above]
@@ -108,7 +107,7 @@ def ceilings(level):
     for name, lv, x0, z0, x1, z1, _ in L.ROOMS:
         if lv != level or name in L.OUTDOOR_ROOMS:
             continue
-        for a, b, cc, d in shell.subtract((x0, z0, x1, z1), holes):
+        for a, b, cc, d in L.subtract((x0, z0, x1, z1), holes):
             out.append(visual("Ceiling", ((a + cc) / 2, top, (b + d) / 2), (cc - a, 0.02, d - b), "ceiling"))
     return out
 
