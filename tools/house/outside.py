@@ -9,6 +9,7 @@ from kit import group, visual
 from trim import box_on_wall, side_of, wall_faces
 
 FACADE_T = 0.04
+CORNER = L.WALL_T / 2 + FACADE_T
 FACADE_LEVELS = ("ground", "upper", "attic")
 
 
@@ -28,6 +29,10 @@ def facade(level):
             continue
         off = L.WALL_T / 2 + FACADE_T / 2
         for s, p0, p1 in wall_faces(level, axis, c, a0, a1, gaps, False, lambda span, name: True):
+            # Walls end at their centre lines: at the house's corners the facade runs on round the
+            # end of the crossing wall, so no slit is left open.
+            p0 -= CORNER if abs(p0 - a0) < 1e-6 else 0.0
+            p1 += CORNER if abs(p1 - a1) < 1e-6 else 0.0
             out.append(box_on_wall("Facade", axis, c, p0, p1, y0, y1, FACADE_T, "facade", offset=s * off))
         # Above and below each opening that looks out.
         for g0, g1, (bottom, top), name in gaps:
