@@ -20,6 +20,14 @@ def facade_span(level):
     return (y - L.SLAB if level == "ground" else y), y + L.WALL_H[level] + L.SLAB
 
 
+def lintel_top(bottom, top, name):
+    """Where the facade may come down to over an opening: onto a door's frame where a lintel
+    fills the opening above a person's door (see trim.frame), else the opening's top."""
+    if bottom == 0 and name not in L.FULL_HEIGHT_LEAVES and name not in L.UNFRAMED:
+        return L.DOOR_LEAF_H + L.FRAME_W
+    return top
+
+
 def facade(level):
     y0, y1 = facade_span(level)
     y = L.LEVELS[level]
@@ -42,7 +50,8 @@ def facade(level):
                     continue
                 if bottom > 0:
                     out.append(box_on_wall("Facade", axis, c, g0, g1, y0, y + bottom, FACADE_T, "facade", offset=s * off))
-                out.append(box_on_wall("Facade", axis, c, g0, g1, y + top, y1, FACADE_T, "facade", offset=s * off))
+                out.append(box_on_wall("Facade", axis, c, g0, g1, y + lintel_top(bottom, top, name), y1, FACADE_T,
+                                       "facade", offset=s * off))
     return out
 
 
