@@ -83,10 +83,11 @@ def roof():
             w = half * (1 - (k + 0.5) / steps)
             out.append(visual("Gable", (x, base + (h0 + h1) / 2, L.ROOF_RIDGE_Z),
                               (L.WALL_T + 2 * FACADE_T, h1 - h0 + 0.01, 2 * w), "facade"))
-    chimney_z = 6.0
+    # Over the living room's fireplace, tall enough to show above the ridge from the yard.
+    chimney_x, chimney_z = 9.5, 8.2
     roof_y = base + (chimney_z - z0) * math.tan(slope)
-    out.append(visual("Chimney", (22.0, roof_y + 0.8, chimney_z), (1.0, 3.0, 1.0), "brick"))
-    out.append(visual("ChimneyCap", (22.0, roof_y + 2.35, chimney_z), (1.2, 0.15, 1.2), "dark_wood"))
+    out.append(visual("Chimney", (chimney_x, roof_y + 1.5, chimney_z), (1.0, 4.5, 1.0), "brick"))
+    out.append(visual("ChimneyCap", (chimney_x, roof_y + 3.82, chimney_z), (1.2, 0.15, 1.2), "dark_wood"))
     return out
 
 
