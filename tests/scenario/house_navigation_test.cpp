@@ -1,5 +1,6 @@
 // The house's navigation mesh: from the bedroom the pursuer can walk to every waypoint, the exit
 // door, the garage and the backyard, through closed doors (which stop her but do not cut paths).
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 
 #include "engine/core/object.h"
 #include "engine/nav/navigation_system.h"
+#include "game/pursuer/morga_tuning.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -51,6 +53,9 @@ TEST_F(HouseNavigation, BedroomReachesEveryPlaceSheWalks) {
     engine::NavPath path = nav->calculatePath(bedroom, p.point);
     EXPECT_EQ(path.status, engine::NavPathStatus::Complete) << p.label << ": " << engine::toString(path.status);
     if (path.corners.empty()) continue;
+    // The walk's length and time at her patrol pace, for comparing the house before and after a change.
+    std::cout << "from the bedroom to " << p.label << ": " << path.length() << " m, "
+              << path.length() / game::morga::kPatrolSpeed << " s at her patrol pace\n";
     engine::vec3 end = path.corners.back();
     EXPECT_LT(glm::distance(engine::vec2(end.x, end.z), engine::vec2(p.point.x, p.point.z)), 0.6f) << p.label;
     EXPECT_LT(std::abs(end.y - p.point.y), 0.5f) << p.label << " ends on another floor";

@@ -132,11 +132,20 @@ def door_prefab(kind):
         comps.append(obstacle((w, h, OBSTACLE_DEPTH), center=centre))
     if kind in MEMBERS:
         comps.append(door_component(kind, leaf))
-    model = visual("Model", centre, collider_size, col)
+    # A room door is drawn a person's height; its collider keeps the whole opening shut, the
+    # lintel of the frame covering the rest (see trim.py).
+    room_door = motion in ("swing", "swing-") and h >= L.DOOR[1]
+    drawn_h = L.DOOR_LEAF_H if room_door else h
+    model = visual("Model", (centre[0], drawn_h / 2, centre[2]) if room_door else centre,
+                   (w, drawn_h, t) if room_door else collider_size, col)
     knob_x = (-w + 0.15) if mirrored else (w - 0.15)
     children = [model]
+    if room_door and kind != "PrisonDoor":
+        # Two raised panels on each face, so the leaf reads as a door and not a board.
+        for y0, y1 in ((0.25, 1.15), (1.45, drawn_h - 0.25)):
+            children.append(visual("Panel", (cx, (y0 + y1) / 2, 0), (w - 0.4, y1 - y0, t + 0.03), "dark_wood"))
     if motion in ("swing", "swing-"):
-        children.append(visual("Knob", (knob_x, min(1.1, h * 0.5), 0), (0.1, 0.1, t + 0.08), "yellow", shape="sphere"))
+        children.append(visual("Knob", (knob_x, min(1.3, h * 0.5), 0), (0.1, 0.1, t + 0.08), "yellow", shape="sphere"))
     leaf_obj = obj(leaf, tag=tag, comps=comps, children=children)
     if kind == "PrisonDoor":
         # The cell door starts open: it is shut on the player, not before.

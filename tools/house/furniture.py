@@ -11,6 +11,33 @@ def stand(name, floor, size, col, tag=None, shape="box", collider=True):
     return solid(name, (x, y + size[1] / 2, z), size, col, tag=tag, shape=shape, collider=collider)
 
 
+def table(name, floor, size, col, top_col=None):
+    """A table: one box collider for the whole of it (what the player and her map meet), drawn as a
+    top on four legs."""
+    x, y, z = floor
+    w, h, d = size
+    top = 0.08
+    legs = [visual("Leg", (sx * (w / 2 - 0.08), -top / 2, sz * (d / 2 - 0.08)), (0.09, h - top, 0.09), col)
+            for sx in (-1, 1) for sz in (-1, 1)]
+    return obj(name, pos=(x, y + h / 2, z), comps=[box_collider(size=size)],
+               children=[visual("Top", (0, h / 2 - top / 2, 0), (w, top, d), top_col or col)] + legs)
+
+
+def sofa(name, floor, size, col, facing):
+    """A sofa as one collider: a seat, a back on the side away from `facing` (+1 or -1 along x), arms."""
+    x, y, z = floor
+    w, h, d = size
+    seat = 0.58
+    back = -facing * (w / 2 - 0.12)
+    return obj(name, pos=(x, y, z), comps=[box_collider(size=size, center=(0, h / 2, 0))], children=[
+        visual("Seat", (0, seat / 2, 0), (w, seat, d - 0.3), col),
+        visual("Back", (back, h / 2, 0), (0.24, h, d), col),
+        *[visual("Arm", (0, 0.38, sz * (d / 2 - 0.12)), (w, 0.76, 0.24), col) for sz in (-1, 1)],
+        *[visual("Cushion", (0.05 * facing, seat + 0.05, sz * (d / 4 - 0.05)), (w - 0.3, 0.1, d / 2 - 0.25), "fabric")
+          for sz in (-1, 1)],
+    ])
+
+
 # The 26 pieces the pursuer tidies up: name, centre of the piece at home, size, colour, shape.
 PIECES = [
     ("LitetBordVR", (5.0, 0.4, 5.0), (0.8, 0.8, 0.8), "wood", "box"),
@@ -95,12 +122,14 @@ def pieces():
 
 def bed_prefab():
     return obj("Bed", children=[
-        stand("Frame", (0, 0.0, 0), (1.4, 0.15, 2.2), "dark_wood"),
-        solid("Mattress", (0, 0.72, 0), (1.35, 0.25, 2.1), "bed"),
-        solid("HeadBoard", (0, 0.8, -1.05), (1.4, 1.6, 0.1), "dark_wood"),
-        solid("Pillow", (0, 0.9, -0.8), (0.9, 0.12, 0.35), "white", collider=False),
-        # Legs carry the mattress high enough to slide under.
-        *[solid("Leg", (x, 0.3, z), (0.08, 0.6, 0.08), "dark_wood") for x in (-0.65, 0.65) for z in (-1.05, 1.05)],
+        # The mattress's top at 0.7, a person's bed; the frame on its legs leaves room to slide under.
+        solid("Frame", (0, 0.40, 0), (1.42, 0.12, 2.22), "dark_wood"),
+        solid("Mattress", (0, 0.58, 0), (1.35, 0.24, 2.1), "bed"),
+        solid("HeadBoard", (0, 0.65, -1.06), (1.42, 1.3, 0.1), "dark_wood"),
+        solid("FootBoard", (0, 0.45, 1.06), (1.42, 0.5, 0.08), "dark_wood", collider=False),
+        solid("Pillow", (0, 0.76, -0.8), (0.9, 0.12, 0.35), "white", collider=False),
+        solid("Blanket", (0, 0.71, 0.3), (1.39, 0.04, 1.4), "fabric", collider=False),
+        *[solid("Leg", (x, 0.17, z), (0.08, 0.34, 0.08), "dark_wood") for x in (-0.65, 0.65) for z in (-1.05, 1.05)],
         # Where the hide button is offered.
         zone("HideZone", (1.2, 1.0, 0), (1.0, 2.0, 2.4)),
     ])
@@ -158,7 +187,8 @@ def kitchen():
     counter_z = 0.35
     front = counter_z + 0.36
     # Drawers over the four left-hand cupboards; the two on the right sit under the stove top.
-    drawers = [("KitchenDrawer", (21.6 + i * 1.3, 0.95, front - 0.2)) for i in range(4)]
+    # Shut drawers sit flush with the front, a centimetre proud of it so the look ray meets them first.
+    drawers = [("KitchenDrawer", (21.6 + i * 1.3, 0.95, front - 0.25)) for i in range(4)]
     doors = [(kind, (21.3 + i * 1.3, 0.05, front)) for i, kind in enumerate(KITCHEN_DOORS)]
     return group("KitchenFurniture", [
         cabinet("Counter", (25.0, 0.0, counter_z), (8.4, 1.1, 0.7), "white", doors=doors, drawers=drawers),
@@ -169,13 +199,13 @@ def kitchen():
                                                      animation([swing("MicroDoorOpen", "y", 100, 0.6)])],
                 children=[visual("Model", (0.3, 0, 0), (0.6, 0.4, 0.04), "black")])]),
         visual("MicroSparks", (28.5, 1.3, 0.05), (0.3, 0.3, 0.05), "yellow", active=False),
-        stand("KitchenTable", (25.0, 0.0, 6.0), (2.0, 0.8, 1.2), "wood"),
+        table("KitchenTable", (25.0, 0.0, 6.0), (2.0, 1.0, 1.2), "wood"),
     ])
 
 
 def living_room():
     return group("LivingRoomFurniture", [
-        stand("Sofa", (2.0, 0.0, 3.5), (1.0, 0.9, 2.6), "fabric"),
+        sofa("Sofa", (2.0, 0.0, 3.5), (1.0, 1.1, 2.6), "rug_blue", facing=1),
         cabinet("CabinetVR", (5.0, 0.0, 9.6), (1.2, 1.6, 0.5), "dark_wood",
                 doors=[("VitrinVRL", (4.4, 0.1, 9.33)), ("VitrinVRR", (5.6, 0.1, 9.33))], yaw=180),
     ])
@@ -185,13 +215,14 @@ def hall():
     return group("HallFurniture", [
         cabinet("CabinetHall", (10.35, 0.0, 8.5), (0.5, 1.6, 1.2), "dark_wood",
                 doors=[("VitrinR", (10.62, 0.1, 8.4)), ("VitrinL", (10.62, 0.1, 8.6))], yaw=90),
-        stand("HallTable", (12.0, 0.0, 8.8), (1.2, 0.8, 0.6), "wood"),
+        table("HallTable", (12.0, 0.0, 8.8), (1.2, 1.0, 0.6), "wood"),
     ])
 
 
 def bedrooms():
-    bureau = [("BureauDrawer", (1.0, 3.6 + 0.2 + i * 0.3, 7.9)) for i in range(3)]
-    bureau2 = [("BureauDrawer", (21.5, 3.6 + 0.2 + i * 0.3, 7.9)) for i in range(3)]
+    # The bureaus face -z from their front at z 7.7; shut drawers sit flush with it.
+    bureau = [("BureauDrawer", (1.0, 3.6 + 0.2 + i * 0.3, 7.7 + 0.25 - 0.01)) for i in range(3)]
+    bureau2 = [("BureauDrawer", (21.5, 3.6 + 0.2 + i * 0.3, 7.7 + 0.25 - 0.01)) for i in range(3)]
     return group("BedroomFurniture", [
         bed(1, (3.0, 3.6, 3.0)), bed(2, (25.0, 3.6, 3.0)), bed(3, (25.0, 3.6, 17.0)),
         cabinet("Bureau", (1.0, 3.6, 8.0), (0.9, 1.0, 0.6), "wood", drawers=bureau, yaw=180),
@@ -208,7 +239,7 @@ def bedrooms():
 
 def furniture():
     return group("Furniture", [living_room(), hall(), kitchen(), bedrooms(), pieces(),
-                               stand("Workbench", (38.5, 0.0, 11.0), (1.6, 0.9, 3.0), "wood"),
+                               table("Workbench", (38.5, 0.0, 11.0), (1.6, 1.15, 3.0), "wood"),
                                stand("Bunk", (2.0, -3.6, 2.0), (0.9, 0.5, 2.0), "rust")])
 
 

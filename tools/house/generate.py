@@ -15,6 +15,7 @@ sys.path.insert(0, HERE)
 import actors      # noqa: E402
 import car         # noqa: E402
 import cutscenes   # noqa: E402
+import decor       # noqa: E402
 import doors       # noqa: E402
 import exit_door   # noqa: E402
 import furniture   # noqa: E402
@@ -23,6 +24,7 @@ import items       # noqa: E402
 import jsonout     # noqa: E402
 import layout      # noqa: E402
 import mechanisms  # noqa: E402
+import outside     # noqa: E402
 import scenes_other  # noqa: E402
 import shell       # noqa: E402
 import sounds      # noqa: E402
@@ -48,8 +50,10 @@ def house_scene():
         actors.poses(),
         *actors.sound_holders(),
         *shell.house_shell(),
+        outside.outside(),
         group("Doors", doors.house_doors()),
         furniture.furniture(),
+        decor.decor(),
         *mechanisms.mechanisms(),
         *cutscenes.stages(),
         items.item_layouts(),

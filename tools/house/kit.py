@@ -25,7 +25,18 @@ COLORS = {
     "green": [0.10, 0.65, 0.20], "blue": [0.15, 0.30, 0.80], "yellow": [0.90, 0.80, 0.15],
     "orange": [0.90, 0.45, 0.10], "car": [0.20, 0.30, 0.45], "pursuer": [0.30, 0.22, 0.22],
     "skin": [0.80, 0.70, 0.60], "lamp": [1.0, 0.85, 0.55],
+    # Dressing and the outside: trim for frames and skirting, soft furnishings, the facade and the night.
+    "trim": [0.30, 0.22, 0.15], "trim_light": [0.70, 0.66, 0.58], "curtain": [0.42, 0.12, 0.12],
+    "curtain_pale": [0.55, 0.52, 0.42], "rug": [0.38, 0.14, 0.12], "rug_blue": [0.16, 0.20, 0.32],
+    "rug_green": [0.20, 0.26, 0.16], "book_red": [0.50, 0.12, 0.10], "book_green": [0.14, 0.30, 0.18],
+    "book_blue": [0.14, 0.18, 0.40], "paper": [0.80, 0.76, 0.64], "frame_gold": [0.55, 0.42, 0.18],
+    "facade": [0.40, 0.37, 0.33], "roof_tiles": [0.16, 0.09, 0.08], "night_glass": [0.05, 0.07, 0.12],
+    "lit_glass": [0.85, 0.62, 0.30], "moon": [0.90, 0.90, 0.82], "silhouette": [0.035, 0.04, 0.05],
+    "night_ground": [0.06, 0.08, 0.06], "blood": [0.45, 0.02, 0.02],
 }
+
+# What a camera shows where nothing is drawn: the night sky outside the house.
+NIGHT_SKY = [0.025, 0.035, 0.07, 1.0]
 
 
 def color(name_or_rgb):
@@ -128,8 +139,9 @@ def light(col="lamp", intensity=1.0, range_=8.0):
     return {"type": "Light", "color": color(col), "intensity": intensity, "range": range_}
 
 
-def camera(fov=60, far=1000, depth=0, near=0.1):
-    return {"type": "Camera", "fieldOfView": fov, "nearClipPlane": near, "farClipPlane": far, "depth": depth}
+def camera(fov=60, far=1000, depth=0, near=0.1, clear=None):
+    return {"type": "Camera", "fieldOfView": fov, "nearClipPlane": near, "farClipPlane": far, "depth": depth,
+            "clearColor": list(clear or NIGHT_SKY)}
 
 
 # ---- shapes as objects --------------------------------------------------------------------

@@ -146,6 +146,28 @@ def stair_pose(bottom_level, low, direction, width):
     return centre, (-slope, yaw, 0), (width, thick, length)
 
 
+def subtract(rect, holes):
+    """The parts of rect (x0, z0, x1, z1) outside every hole, as rectangles."""
+    parts = [rect]
+    for h in holes:
+        out = []
+        for (x0, z0, x1, z1) in parts:
+            if h[0] >= x1 or h[2] <= x0 or h[1] >= z1 or h[3] <= z0:
+                out.append((x0, z0, x1, z1))
+                continue
+            if h[1] > z0:
+                out.append((x0, z0, x1, h[1]))
+            if h[3] < z1:
+                out.append((x0, h[3], x1, z1))
+            zlo, zhi = max(z0, h[1]), min(z1, h[3])
+            if h[0] > x0:
+                out.append((x0, zlo, h[0], zhi))
+            if h[2] < x1:
+                out.append((h[2], zlo, x1, zhi))
+        parts = out
+    return parts
+
+
 def room(name):
     for r in ROOMS:
         if r[0] == name:
@@ -165,3 +187,60 @@ def opening(name):
             if g[3] == name:
                 return level, axis, c, g[0], g[1], g[2]
     raise KeyError(name)
+
+
+# ---- the house at a person's scale ----------------------------------------------------------
+# The player stands 2.76 tall with his eye at about 2.17: the house's unit is about 1.3 of a
+# person's metre. Openings stay 3.0 high for his capsule; what is drawn in them is a person's door.
+DOOR_LEAF_H = 2.72      # the drawn leaf of a full-height door; a lintel fills the opening above it
+FRAME_W = 0.12          # door and window casings
+FRAME_PROUD = 0.03      # how far casings and skirting stand off a wall's face
+SKIRTING_H = 0.16
+CEILING_DROP = 0.1      # the painted ceiling under the slab above: 3.3 over the floor, a person's 2.5 m
+
+# Openings that get no frame: the hidden door behind the bookcase, the garage port the car breaks
+# out of, and the holes only a crouching player fits through.
+UNFRAMED = {"SecretDoor", "GaragePort", "CrawlHole", "Vent"}
+# Doorways whose leaves are drawn full height elsewhere (the exit door's locks, the attic's
+# self-locking door): their frames go round the opening, with no lintel inside it.
+FULL_HEIGHT_LEAVES = {"ExitDoor", "AtticDoor", "ClimbWindow", "AtticWindow"}
+
+# Rooms that are outside: their side of a wall is facade, not a room's face.
+OUTDOOR_ROOMS = {"Balcony"}
+
+# Windows drawn on solid walls, inside and out (the walls stay whole): level, the wall's axis, its
+# coordinate, the window's centre along the wall, width. Sill and head heights are WINDOW_SILL
+# and WINDOW_HEAD above the level. `lit` windows glow from outside, as if a lamp were on.
+WINDOW_SILL, WINDOW_HEAD = 1.3, 2.7
+WINDOWS = [
+    # front (z = 0)
+    ("ground", "x", 0, 5.0, 1.4, False), ("ground", "x", 0, 12.2, 1.0, True), ("ground", "x", 0, 17.8, 1.0, True),
+    ("ground", "x", 0, 22.0, 1.2, False), ("ground", "x", 0, 27.6, 1.2, False),
+    ("upper", "x", 0, 5.5, 1.4, True), ("upper", "x", 0, 15.0, 1.4, False), ("upper", "x", 0, 27.6, 1.4, False),
+    ("attic", "x", 0, 5.0, 1.0, False), ("attic", "x", 0, 15.0, 1.0, True),
+    # back (z = 20)
+    ("ground", "x", 20, 22.0, 1.2, False), ("ground", "x", 20, 28.0, 1.2, True),
+    ("upper", "x", 20, 5.0, 1.4, False), ("upper", "x", 20, 15.0, 1.4, False), ("upper", "x", 20, 22.0, 1.2, False),
+    ("upper", "x", 20, 28.0, 1.2, True),
+    ("attic", "x", 20, 5.0, 1.0, False), ("attic", "x", 20, 15.0, 1.0, False),
+    # west (x = 0)
+    ("ground", "z", 0, 13.0, 1.2, False), ("upper", "z", 0, 5.0, 1.4, False), ("upper", "z", 0, 12.0, 1.2, False),
+    # east (x = 30) above the garage roof, and the garage's own
+    ("upper", "z", 30, 12.0, 1.2, True), ("ground", "z", 40, 4.0, 1.2, False),
+]
+# Curtains hang either side of the windows of these rooms.
+CURTAINED = {"LivingRoom", "Bedroom", "Bedroom2", "Bedroom3", "ChildRoom", "Library"}
+
+# The pitched roof over the main block: ridge along x over z = ROOF_RIDGE_Z, its slope, how far it
+# overhangs the walls. Drawn only: the flat roofs in ROOFS keep the house shut and off her map.
+ROOF_PITCH = 30.0
+ROOF_RIDGE_Z = 10.0
+ROOF_OVERHANG = 0.6
+
+
+def room_at(level, x, z):
+    """The room on `level` that holds the point, or None."""
+    for r in ROOMS:
+        if r[1] == level and r[2] < x < r[4] and r[3] < z < r[5]:
+            return r[0]
+    return None

@@ -2,8 +2,8 @@
 import actors
 from hud import event_system
 from sounds import source
-from kit import (CONTROLS_TEXT, animation, camera, clip, keys, track, canvas, group, label, light, obj, rect, renderer, solid, text, ui_button, ui_dropdown,
-                 ui_image, ui_panel, ui_slider, ui_text, ui_toggle, visual)
+from kit import (CONTROLS_TEXT, animation, camera, canvas, clip, group, image, keys, label, light, obj, rect, renderer,
+                 solid, text, track, ui_button, ui_dropdown, ui_image, ui_panel, ui_slider, ui_text, ui_toggle, visual)
 
 C = (0.5, 0.5)
 
@@ -26,12 +26,93 @@ def health():
                      event_system()])
 
 
+# ---- the title image: the house at night, built in the scene and seen by the main camera --------
+
+TITLE_RED = (0.78, 0.08, 0.06, 1)
+PALE = (0.92, 0.88, 0.80, 1)
+# Buttons: a dark warm plate under pale text, big enough to read across a room and to hit.
+BUTTON = (0.10, 0.06, 0.05, 0.88)
+BUTTON_FONT = 30
+
+
+def night_house(z=16.0):
+    """A two-storey house with a pitched roof against the sky, one window lit upstairs."""
+    w, h, roof = 12.0, 6.2, 3.4
+    body = [solid("HouseBody", (0, h / 2, z), (w, h, 6.0), "facade")]
+    steps = 8
+    for k in range(steps):  # the gable, stepped as the real house's
+        y0, y1 = h + roof * k / steps, h + roof * (k + 1) / steps
+        body.append(visual("Gable", (0, (y0 + y1) / 2, z - 3.0), (w * (1 - (k + 0.5) / steps), y1 - y0 + 0.01, 0.2),
+                           "facade"))
+    body += [visual("RoofEdge", (sx * w / 4, h + roof / 2, z - 2.9), (w / 2 * 1.15, 0.3, 0.3), "roof_tiles",
+                    rot=(0, 0, sx * -29.5)) for sx in (-1, 1)]
+    body.append(visual("Chimney", (3.2, h + roof * 0.75, z), (0.8, 2.4, 0.8), "brick"))
+    windows = []
+    for x in (-4.0, -1.5, 1.5, 4.0):
+        for y, lit in ((1.8, False), (4.6, x == 1.5)):
+            glass = "lit_glass" if lit else "night_glass"
+            glow = [0.8, 0.52, 0.2] if lit else [0.02, 0.03, 0.06]
+            windows.append(visual("Window", (x, y, z - 3.02), (1.0, 1.4, 0.04), glass, emission=glow))
+            windows.append(visual("WindowFrame", (x, y, z - 3.01), (1.2, 1.6, 0.04), "trim"))
+    door = visual("Door", (0, 1.3, z - 3.02), (1.2, 2.6, 0.05), "dark_wood")
+    return body + windows + [door]
+
+
+def night_sky():
+    """A moon, a few stars and a faint glow along the horizon, far behind the house."""
+    bands = [visual("SkyBand", (0, 1.5 + 4 * k, 60), (160, 4.0, 0.2), [0.0, 0.0, 0.0],
+                    emission=[0.025 + 0.03 * (3 - k) / 3, 0.035 + 0.035 * (3 - k) / 3, 0.07 + 0.04 * (3 - k) / 3])
+             for k in range(4)]
+    stars = [visual("Star", (x, y, 58), (0.12, 0.12, 0.05), "white", emission=[0.8, 0.8, 0.75])
+             for x, y in ((-22, 20), (-15, 26), (-9, 18), (-3, 28), (4, 23), (12, 30), (18, 19), (25, 27), (-27, 14),
+                          (29, 16), (-12, 31), (8, 17))]
+    moon = visual("Moon", (10.0, 15.0, 34), (2.6, 2.6, 2.6), "moon", shape="sphere", emission=[0.85, 0.85, 0.78])
+    return bands + stars + [moon]
+
+
+def night_yard():
+    """Dark ground, a fence and trees as black shapes, on either side of the path to the door."""
+    out = [solid("Floor", (0, -0.1, 20), (120, 0.2, 80), "night_ground"),
+           visual("Path", (0, 0.005, 6.5), (1.6, 0.01, 13), "gravel")]
+    for x in range(-20, 21, 2):
+        if abs(x) > 2:
+            out.append(visual("FencePost", (x, 0.7, 4.0), (0.14, 1.4, 0.14), "silhouette"))
+    out += [visual("FenceRail", (sx * 11.5, 1.0, 4.0), (17, 0.1, 0.08), "silhouette") for sx in (-1, 1)]
+    for x, z, h, r in ((-12, 14, 7, 2.6), (-8.5, 22, 9, 3.2), (11, 13, 6, 2.2), (14, 20, 8.5, 3.0), (-17, 10, 5, 2.0)):
+        out.append(visual("Trunk", (x, h / 2, z), (0.4, h / 2, 0.4), "silhouette", shape="cylinder"))
+        out.append(visual("Crown", (x, h - r * 0.3, z), (2 * r, 2 * r, 2 * r), "silhouette", shape="sphere"))
+    return out
+
+
+def title_backdrop():
+    """What the logo and the menu show behind their words."""
+    return [group("NightHouse", night_house()), group("NightSky", night_sky()), group("NightYard", night_yard()),
+            obj("MoonLight", pos=(8, 14, 8), comps=[light([0.55, 0.62, 0.95], 1.0, 40)])]
+
+
+def title(name, anchor, size_px, words, font):
+    """The game's name in red over a soft black shadow."""
+    shadow = obj("Shadow", comps=[rect(stretch=((0, 0), (1, 1))), text(words, font, (0, 0, 0, 0.85))])
+    shadow["components"][0]["anchoredPosition"] = [4, -4]
+    return obj(name, comps=[rect(anchor, (0, 0), size_px)], children=[
+        shadow, obj("Label", comps=[rect(stretch=((0, 0), (1, 1))), text(words, font, TITLE_RED)])])
+
+
+NIGHT = {"render": {"ambientColor": [0.10, 0.10, 0.14]}}
+
+
 def logo():
-    return ui_scene([main_camera(), obj("SplashScreen", comps=[source("title_sting")]),
+    # The logo is the title: the house at night, its name over it, fading in from black.
+    logo_image = title("LogoImage", (0.5, 0.2), (1000, 160), "LOCKED HOUSE", 96)
+    logo_image["components"].append(image((0, 0, 0, 0), raycast=False))
+    return ui_scene([main_camera((0, 2.2, -6), (-4, 0, 0)), group("Backdrop", title_backdrop()),
+                     obj("SplashScreen", comps=[source("title_sting")]),
                      obj("Canvas", comps=[canvas()], children=[
-                         ui_panel("Background", [], col=(0, 0, 0, 1)),
-                         ui_image("LogoImage", C, (0, 0), (520, 260), (0.8, 0.1, 0.08, 1), words="LOCKED HOUSE")]),
-                     event_system()])
+                         ui_panel("Background", [], col=(0, 0, 0, 0.25)),
+                         logo_image,
+                         ui_text("LogoSubtitle", (0.5, 0.09), (0, 0), (800, 50), "Five days to get out.", font=30,
+                                 col=PALE)]),
+                     event_system()], NIGHT)
 
 
 DIFFICULTIES = ["Extreme", "Hard", "Normal", "Easy", "Practice"]
@@ -42,19 +123,22 @@ DESCRIPTIONS = [("extremetext", "Fog, an extra lock and a fast pursuer"), ("hard
 
 def menu():
     main = ui_panel("MenuButtons", [
-        ui_image("PlayText", (0.5, 0.6), (0, 0), (520, 140), (0.8, 0.1, 0.08, 1), words="Touch to play"),
-        ui_button("PlayButton", (0.5, 0.38), (0, 0), (360, 90), "Play"),
-        ui_button("HelpButton", (0.5, 0.25), (-200, 0), (180, 80), "Help", active=False),
-        ui_button("QuitButton", (0.5, 0.25), (0, 0), (180, 80), "Quit", active=False),
-        ui_button("MoreGamesButton", (0.5, 0.25), (200, 0), (180, 80), "More games", active=False),
-        ui_button("PrivacyButton", (0.92, 0.08), (0, 0), (160, 60), "Privacy", font=18),
+        title("TitleText", (0.5, 0.82), (1000, 160), "LOCKED HOUSE", 88),
+        # Under the house in the picture, so the title image stays whole above them.
+        ui_image("PlayText", (0.5, 0.37), (0, 0), (520, 60), (0, 0, 0, 0), words="Touch to play"),
+        ui_button("PlayButton", (0.5, 0.25), (0, 0), (360, 90), "Play", col=BUTTON, font=36),
+        ui_button("HelpButton", (0.5, 0.1), (-220, 0), (200, 76), "Help", active=False, col=BUTTON, font=BUTTON_FONT),
+        ui_button("QuitButton", (0.5, 0.1), (0, 0), (200, 76), "Quit", active=False, col=BUTTON, font=BUTTON_FONT),
+        ui_button("MoreGamesButton", (0.5, 0.1), (220, 0), (200, 76), "More games", active=False, col=BUTTON,
+                  font=BUTTON_FONT),
+        ui_button("PrivacyButton", (0.92, 0.08), (0, 0), (170, 60), "Privacy", col=BUTTON, font=22),
     ])
     difficulty = ui_panel("DifficultyMenu", [
         ui_text("DifficultyTitle", (0.5, 0.85), (0, 0), (700, 80), "Choose how to start", font=44),
-        ui_button("ContinueButton", (0.5, 0.6), (0, 0), (360, 90), "Continue"),
-        ui_button("ContinueButton2", (0.5, 0.47), (0, 0), (360, 90), "New start"),
-        ui_button("OptionsButton", (0.5, 0.34), (0, 0), (360, 90), "Options"),
-        ui_button("BackButton", (0.5, 0.18), (0, 0), (240, 80), "Back"),
+        ui_button("ContinueButton", (0.5, 0.6), (0, 0), (360, 90), "Continue", col=BUTTON, font=BUTTON_FONT),
+        ui_button("ContinueButton2", (0.5, 0.47), (0, 0), (360, 90), "New start", col=BUTTON, font=BUTTON_FONT),
+        ui_button("OptionsButton", (0.5, 0.34), (0, 0), (360, 90), "Options", col=BUTTON, font=BUTTON_FONT),
+        ui_button("BackButton", (0.5, 0.18), (0, 0), (240, 80), "Back", col=BUTTON, font=BUTTON_FONT),
     ], active=False, col=(0, 0, 0, 0.6))
     options = ui_panel("OptionsMenu", [
         ui_text("OptionsTitle", (0.5, 0.9), (0, 0), (700, 70), "Options", font=44),
@@ -69,19 +153,19 @@ def menu():
         ui_dropdown("QualityDropdown", (0.7, 0.48), (0, 0), ["Fast", "Good", "Best"], value=1, size=(260, 44)),
         ui_text("SensitivityLabel", (0.5, 0.22), (0, 0), (600, 40), "Look sensitivity", font=24),
         obj("SensitivitySlider", comps=[rect((0.5, 0.16), (0, 0), (600, 40))]),
-        ui_button("CloseOptionsButton", (0.5, 0.06), (0, 0), (240, 70), "Close"),
+        ui_button("CloseOptionsButton", (0.5, 0.06), (0, 0), (240, 70), "Close", col=BUTTON, font=BUTTON_FONT),
     ], active=False, col=(0.05, 0.05, 0.08, 0.92))
     help_menu = ui_panel("HelpMenu", [
         ui_text("HelpText", C, (0, 40), (1000, 420),
                 "Find the items, open every lock of the front door or mend the car, and get out before the "
                 "days run out. Hide under beds and in coffins when she comes. Noise calls her.\n\n"
                 + CONTROLS_TEXT, font=28),
-        ui_button("HelpBackButton", (0.5, 0.15), (0, 0), (240, 80), "Back"),
+        ui_button("HelpBackButton", (0.5, 0.15), (0, 0), (240, 80), "Back", col=BUTTON, font=BUTTON_FONT),
     ], active=False, col=(0, 0, 0, 0.85))
     gdpr = ui_panel("GDPRmenu", [
         ui_text("GDPRText", C, (0, 60), (900, 240), "We store your settings on this device only.", font=28),
-        ui_button("AcceptButton", (0.5, 0.3), (-160, 0), (240, 80), "Accept"),
-        ui_button("RejectButton", (0.5, 0.3), (160, 0), (240, 80), "Reject"),
+        ui_button("AcceptButton", (0.5, 0.3), (-160, 0), (240, 80), "Accept", col=BUTTON, font=BUTTON_FONT),
+        ui_button("RejectButton", (0.5, 0.3), (160, 0), (240, 80), "Reject", col=BUTTON, font=BUTTON_FONT),
     ], active=False, col=(0, 0, 0, 0.9))
     loading = ui_panel("LoadingScreen", [
         ui_image("LoadingImage", C, (0, 40), (640, 360), (0.15, 0.12, 0.1, 1)),
@@ -89,26 +173,25 @@ def menu():
         ui_text("LoadingText", (0.5, 0.22), (0, 0), (600, 50), "Loading.", font=28),
     ], active=False, col=(0, 0, 0, 1))
     ui = obj("Canvas", comps=[canvas()], children=[
-        ui_panel("MenuBackground", [], col=(0.02, 0.02, 0.03, 0.35)),
+        ui_panel("MenuBackground", [], col=(0.0, 0.0, 0.02, 0.2)),
         main, difficulty, options, help_menu, gdpr,
         ui_image("BlackScreen", C, (0, 0), (4000, 4000), (0, 0, 0, 0), active=False, raycast=False),
     ])
     loading_show = obj("LoadingShow", persistent=True, children=[
         obj("LoadingCanvas", comps=[canvas(10)], children=[loading])])
-    backdrop = group("Backdrop", [
-        solid("Floor", (0, -0.1, 4), (20, 0.2, 20), "floor"),
-        solid("BackWall", (0, 2.0, 8), (20, 4.0, 0.2), "wall"),
-        group("MenuMorga", [visual("Body", (2.5, 1.0, 5), (0.8, 2.0, 0.6), "pursuer", shape="capsule"),
-                            visual("Head", (2.5, 2.15, 5), (0.45, 0.45, 0.45), "skin", shape="sphere")]),
-        group("MenuBeartrap", [visual("BeartrapOpen", (-2.0, 0.05, 2), (0.7, 0.06, 0.7), "rust", shape="cylinder"),
+    # The title image, with her standing in the yard before the door and a trap in the grass.
+    backdrop = group("Backdrop", title_backdrop() + [
+        group("MenuMorga", [visual("Body", (2.5, 1.0, 7), (0.8, 1.0, 0.6), "pursuer", shape="capsule"),
+                            visual("Head", (2.5, 2.15, 7), (0.45, 0.45, 0.45), "skin", shape="sphere")]),
+        group("MenuBeartrap", [visual("BeartrapOpen", (-2.0, 0.05, 2), (0.7, 0.03, 0.7), "rust", shape="cylinder"),
                                visual("BeartrapClose", (-2.0, 0.2, 2), (0.7, 0.3, 0.2), "metal", active=False)]),
-        obj("MenuLight", pos=(0, 3.5, 2), comps=[light("lamp", 1.2, 12)]),
+        obj("MenuLight", pos=(0, 3.0, 1), comps=[light("lamp", 0.5, 9)]),
     ])
-    return ui_scene([main_camera((0, 1.6, -4)), backdrop, obj("SensitivityHolder", persistent=True),
+    return ui_scene([main_camera((0, 2.2, -6), (-4, 0, 0)), backdrop, obj("SensitivityHolder", persistent=True),
                      obj("LjudHolder", comps=[source("click")]),
                      obj("MenuMusic", comps=[source("music_menu", loop=True, auto=True, volume=0.5)]),
                      obj("MenuController"), ui, loading_show, event_system()],
-                    {"render": {"ambientColor": [0.12, 0.12, 0.14]}})
+                    NIGHT)
 
 
 # The end scene: the house seen from the road at night. The first way it plays, she stands at

@@ -1,30 +1,9 @@
 """Floors, walls, stairs, railings, roofs and the grounds, built from the layout tables."""
 import layout as L
+import trim
 from kit import LAYER_NO_NAV, group, obj, renderer, box_collider, solid, visual
 
 WALL_COLOURS = {"ground": "wall", "upper": "wall_upper", "attic": "wall_attic", "cellar": "wall_cellar"}
-
-
-def subtract(rect, holes):
-    """The parts of rect (x0, z0, x1, z1) outside every hole, as rectangles."""
-    parts = [rect]
-    for h in holes:
-        out = []
-        for (x0, z0, x1, z1) in parts:
-            if h[0] >= x1 or h[2] <= x0 or h[1] >= z1 or h[3] <= z0:
-                out.append((x0, z0, x1, z1))
-                continue
-            if h[1] > z0:
-                out.append((x0, z0, x1, h[1]))
-            if h[3] < z1:
-                out.append((x0, h[3], x1, z1))
-            zlo, zhi = max(z0, h[1]), min(z1, h[3])
-            if h[0] > x0:
-                out.append((x0, zlo, h[0], zhi))
-            if h[2] < x1:
-                out.append((h[2], zlo, x1, zhi))
-        parts = out
-    return parts
 
 
 def slab(name, x0, z0, x1, z1, top, col, tag=None, layer=None, thick=L.SLAB):
@@ -38,7 +17,7 @@ def floors(level):
     for name, lv, x0, z0, x1, z1, col in L.ROOMS:
         if lv != level:
             continue
-        for k, (a, b, c, d) in enumerate(subtract((x0, z0, x1, z1), holes)):
+        for k, (a, b, c, d) in enumerate(L.subtract((x0, z0, x1, z1), holes)):
             # Every indoor floor is named and tagged so: the pursuer's ground probe and the
             # player's footsteps both read it.
             out.append(slab("Golv", a, b, c, d, L.LEVELS[level], col, tag="golv"))
@@ -110,7 +89,7 @@ def stairs(level):
 
 def level_group(level):
     name = {"ground": "GroundFloor", "upper": "UpperFloor", "attic": "Attic", "cellar": "Cellar"}[level]
-    return group(name, floors(level) + walls(level) + stairs(level))
+    return group(name, floors(level) + walls(level) + stairs(level) + [trim.level_trim(level)])
 
 
 def roofs():
