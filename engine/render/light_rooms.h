@@ -24,7 +24,7 @@ struct LightRoom {
   }
 };
 
-// The most rooms a scene may list: the shader keeps them all to keep outdoor light outside.
+// The most rooms a scene may list: an object marks those it reaches into in 32 bits.
 inline constexpr int kMaxLightRooms = 32;
 
 // The first room that holds `p`, or -1 outdoors.

@@ -5,8 +5,6 @@
 
 #include "engine/core/scene.h"
 #include "engine/render/light.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/render/render_system.h"
 
 namespace engine {
@@ -19,6 +17,9 @@ constexpr std::size_t kMaxFrameLights = 255;  // items index the frame's lights 
 constexpr float kCameraRoomWeight = 8.0f;
 // A shadowed lamp seen from another room mostly reaches it only through an opening.
 constexpr float kThroughOpeningWeight = 0.5f;
+// A lamp that adds less than this share of what the strongest adds at an object is left out:
+// it would cost every pixel of the object and change nothing one could see.
+constexpr float kNegligibleShare = 0.03f;
 // A lamp's own shade or fitting (a box around the bulb, grown by this much) casts no shadow:
 // it would put the whole room in the dark.
 constexpr float kFittingMargin = 0.25f;
@@ -38,6 +39,13 @@ bool insideSomeRoom(const std::vector<LightRoom>& rooms, vec3 boxMin, vec3 boxMa
   return false;
 }
 
+std::uint32_t roomsReached(const std::vector<LightRoom>& rooms, vec3 boxMin, vec3 boxMax) {
+  std::uint32_t mask = 0;
+  for (std::size_t i = 0; i < rooms.size() && i < std::size_t(kMaxLightRooms); ++i)
+    if (rooms[i].overlaps(boxMin, boxMax)) mask |= 1u << i;
+  return mask;
+}
+
 // Whether the light may reach the object's box at all: its clip box, and for an outdoor light
 // an object that is not wholly inside a room.
 bool mayReach(const RenderList& list, const PointLightItem& l, vec3 boxMin, vec3 boxMax) {
@@ -51,33 +59,33 @@ void hashBytes(std::uint64_t& h, const void* data, std::size_t size) {
 }
 
 // Everything opaque that can throw a shadow within the light's reach.
-ShadowedLight gatherCasters(const Scene& scene, const PointLightItem& l, int index) {
+ShadowedLight gatherCasters(const std::vector<SceneShape>& opaque, const PointLightItem& l, int index) {
   ShadowedLight s{index, {}, 14695981039346656037ull};
   hashBytes(s.revision, &l.position, sizeof l.position);
   hashBytes(s.revision, &l.range, sizeof l.range);
-  for (const MeshRenderer* r : scene.findComponents<MeshRenderer>()) {
-    const Material* material = r->firstMaterial();
-    if (!r->isActiveAndEnabled() || !material || material->transparent()) continue;
-    mat4 model = r->transform().localToWorld();
-    vec3 centre = vec3(model[3]);
-    vec3 reach = worldReach(model, primitiveHalfExtents(r->shape));
-    vec3 nearest = glm::clamp(l.position, centre - reach, centre + reach);
+  for (const SceneShape& c : opaque) {
+    vec3 nearest = glm::clamp(l.position, c.boundsMin, c.boundsMax);
     if (glm::distance2(nearest, l.position) >= l.range * l.range) continue;
-    vec3 local = vec3(glm::inverse(model) * vec4(l.position, 1.0f));
-    vec3 scale = glm::max(vec3(glm::length(vec3(model[0])), glm::length(vec3(model[1])), glm::length(vec3(model[2]))),
-                          vec3(1e-4f));
-    vec3 grown = primitiveHalfExtents(r->shape) + kFittingMargin / scale;
-    if (glm::all(glm::lessThanEqual(glm::abs(local), grown))) continue;
-    s.casters.push_back({r->shape, model});
-    hashBytes(s.revision, &r->shape, sizeof r->shape);
-    hashBytes(s.revision, &model, sizeof model);
+    if (glm::all(glm::greaterThan(l.position, c.boundsMin - kFittingMargin)) &&
+        glm::all(glm::lessThan(l.position, c.boundsMax + kFittingMargin))) {
+      // Near enough to be its fitting: measured in the shape's own axes, where its box is exact.
+      vec3 local = vec3(glm::inverse(c.model) * vec4(l.position, 1.0f));
+      vec3 scale =
+          glm::max(vec3(glm::length(vec3(c.model[0])), glm::length(vec3(c.model[1])), glm::length(vec3(c.model[2]))),
+                   vec3(1e-4f));
+      if (glm::all(glm::lessThanEqual(glm::abs(local), primitiveHalfExtents(c.shape) + kFittingMargin / scale)))
+        continue;
+    }
+    s.casters.push_back({c.shape, c.model});
+    hashBytes(s.revision, &c.shape, sizeof c.shape);
+    hashBytes(s.revision, &c.model, sizeof c.model);
   }
   return s;
 }
 
 // The lamps that cast shadows: the camera room's (outdoors: the outdoor lights), the most
 // important to the view first.
-void chooseShadowedLights(const Scene& scene, int count, RenderList& list) {
+void chooseShadowedLights(const std::vector<SceneShape>& opaque, int count, RenderList& list) {
   for (std::size_t i = 0; i < list.pointLights.size() && int(list.shadows.size()) < count; ++i) {
     PointLightItem& l = list.pointLights[i];
     if (l.room != list.cameraRoom) continue;
@@ -87,7 +95,7 @@ void chooseShadowedLights(const Scene& scene, int count, RenderList& list) {
       l.clipMin = vec3(-1e9f, list.rooms[std::size_t(l.room)].min.y, -1e9f);
       l.clipMax = vec3(1e9f, list.rooms[std::size_t(l.room)].max.y, 1e9f);
     }
-    list.shadows.push_back(gatherCasters(scene, l, int(i)));
+    list.shadows.push_back(gatherCasters(opaque, l, int(i)));
   }
 }
 
@@ -100,7 +108,8 @@ float contributionAt(const PointLightItem& light, vec3 boxMin, vec3 boxMax) {
   return brightness(light) * falloff * falloff;
 }
 
-void collectPointLights(const Scene& scene, const RenderSystem& render, RenderList& list) {
+void collectPointLights(const Scene& scene, const RenderSystem& render, const std::vector<SceneShape>& opaque,
+                        RenderList& list) {
   list.cameraRoom = lightRoomAt(list.rooms, list.cameraPosition);
   for (const Light* l : scene.findComponents<Light>()) {
     if (!l->isActiveAndEnabled() || l->intensity <= 0 || l->lightType != LightType::Point) continue;
@@ -121,7 +130,7 @@ void collectPointLights(const Scene& scene, const RenderSystem& render, RenderLi
       list.pointLights.begin(), list.pointLights.end(),
       [eye](const PointLightItem& a, const PointLightItem& b) { return importance(a, eye) > importance(b, eye); });
   if (list.pointLights.size() > kMaxFrameLights) list.pointLights.resize(kMaxFrameLights);
-  chooseShadowedLights(scene, std::clamp(render.maxShadowedLights(), 0, kMaxShadowedLights), list);
+  chooseShadowedLights(opaque, std::clamp(render.maxShadowedLights(), 0, kMaxShadowedLights), list);
 }
 
 void assignLights(RenderList& list, int budget) {
@@ -130,6 +139,7 @@ void assignLights(RenderList& list, int budget) {
   std::vector<std::pair<float, std::uint8_t>> ranked;
   for (DrawItem& item : list.items) {
     item.lightCount = 0;
+    item.rooms = roomsReached(list.rooms, item.boundsMin, item.boundsMax);
     ranked.clear();
     bool inCameraRoom = cameraRoom && cameraRoom->overlaps(item.boundsMin, item.boundsMax);
     for (std::size_t i = 0; i < list.pointLights.size(); ++i) {
@@ -145,8 +155,10 @@ void assignLights(RenderList& list, int budget) {
       ranked.emplace_back(score, static_cast<std::uint8_t>(i));
     }
     std::stable_sort(ranked.begin(), ranked.end(), [](auto& a, auto& b) { return a.first > b.first; });
-    for (std::size_t k = 0; k < ranked.size() && item.lightCount < budget; ++k)
+    for (std::size_t k = 0; k < ranked.size() && item.lightCount < budget; ++k) {
+      if (ranked[k].first < ranked[0].first * kNegligibleShare) break;
       item.lights[std::size_t(item.lightCount++)] = ranked[k].second;
+    }
   }
 }
 

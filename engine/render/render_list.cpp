@@ -93,16 +93,18 @@ RenderList buildRenderList(const Scene& scene, const RenderSystem& render, const
   out.rooms = render.lightRooms;
 
   auto planes = frustumPlanes(out.projection * out.view);
+  std::vector<SceneShape> opaque;  // in view or not: shadows come from beyond the view too
   for (const MeshRenderer* r : scene.findComponents<MeshRenderer>()) {
     const Material* material = r->firstMaterial();
     if (!r->isActiveAndEnabled() || !material) continue;
     const Transform& t = r->transform();
     mat4 model = t.localToWorld();
     vec3 centre = vec3(model[3]);
+    vec3 reach = worldReach(model, primitiveHalfExtents(r->shape));
+    if (!material->transparent()) opaque.push_back({r->shape, model, centre - reach, centre + reach});
     vec3 s = glm::abs(t.lossyScale());
     float radius = primitiveBoundingRadius(r->shape) * std::max({s.x, s.y, s.z});
     if (!sphereVisible(planes, centre, radius)) continue;
-    vec3 reach = worldReach(model, primitiveHalfExtents(r->shape));
     DrawItem item{r->shape, model, material, glm::distance(out.cameraPosition, centre)};
     item.boundsMin = centre - reach;
     item.boundsMax = centre + reach;
@@ -117,7 +119,7 @@ RenderList buildRenderList(const Scene& scene, const RenderSystem& render, const
   });
 
   collectDirectional(scene, out);
-  collectPointLights(scene, render, out);
+  collectPointLights(scene, render, opaque, out);
   assignLights(out, render.maxPointLights());
   return out;
 }

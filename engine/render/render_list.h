@@ -32,6 +32,9 @@ struct DrawItem {
   // object; the others would add nothing, and each costs every pixel the object covers.
   std::array<std::uint8_t, kMaxPointLights> lights{};
   int lightCount = 0;
+  // The light rooms its box reaches into, one bit each (RenderList::rooms): where an outdoor
+  // light must be kept off it. 0 for an object wholly outdoors.
+  std::uint32_t rooms = 0;
 };
 
 struct DirectionalLightItem {

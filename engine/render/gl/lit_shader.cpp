@@ -85,7 +85,7 @@ float shadowFactor(samplerCubeShadow map, int i, vec3 p, vec3 n) {
 #endif
 #if OUTDOOR_LIGHTS
 uniform float uPointOutdoor[POINT_LIGHTS];  // 1: an outdoor light, kept out of the rooms
-uniform int uRoomCount;
+uniform int uRoomCount;  // the rooms this object reaches into
 uniform vec3 uRoomMin[MAX_ROOMS];
 uniform vec3 uRoomMax[MAX_ROOMS];
 

@@ -80,17 +80,6 @@ void SceneRenderer::setFrameUniforms(const Uniforms& u) {
   // Every sampler needs a unit of its own type, used or not.
   glUniform1i(u.shadow0, kShadowTextureUnit);
   glUniform1i(u.shadow1, kShadowTextureUnit + 1);
-  int rooms = std::min(int(list.rooms.size()), kMaxLightRooms);
-  glUniform1i(u.roomCount, rooms);
-  if (rooms > 0 && u.roomMin >= 0) {
-    vec3 lo[kMaxLightRooms], hi[kMaxLightRooms];
-    for (int i = 0; i < rooms; ++i) {
-      lo[i] = list.rooms[std::size_t(i)].min;
-      hi[i] = list.rooms[std::size_t(i)].max;
-    }
-    glUniform3fv(u.roomMin, rooms, glm::value_ptr(lo[0]));
-    glUniform3fv(u.roomMax, rooms, glm::value_ptr(hi[0]));
-  }
 }
 
 void SceneRenderer::drawItem(const DrawItem& item) {
@@ -111,7 +100,8 @@ void SceneRenderer::drawItem(const DrawItem& item) {
     }
   for (int i = 0; i < key.pointLights; ++i) {
     if (lights[std::size_t(i)]->shadow >= 0 && key.shadowedLights == i) ++key.shadowedLights;
-    key.outdoorLights = key.outdoorLights || lights[std::size_t(i)]->outdoor;
+    // Only an object reaching into a room pays for keeping outdoor light out of it.
+    key.outdoorLights = key.outdoorLights || (lights[std::size_t(i)]->outdoor && item.rooms != 0);
   }
   const Uniforms& u = use(key).u;
 
@@ -153,7 +143,19 @@ void SceneRenderer::drawItem(const DrawItem& item) {
     glUniform3fv(u.pointRadiance, key.pointLights, glm::value_ptr(radiance[0]));
     glUniform3fv(u.pointClipMin, key.pointLights, glm::value_ptr(clipMin[0]));
     glUniform3fv(u.pointClipMax, key.pointLights, glm::value_ptr(clipMax[0]));
-    if (key.outdoorLights) glUniform1fv(u.pointOutdoor, key.pointLights, outdoor);
+    if (key.outdoorLights) {
+      glUniform1fv(u.pointOutdoor, key.pointLights, outdoor);
+      vec3 lo[kMaxLightRooms], hi[kMaxLightRooms];
+      int rooms = 0;
+      for (std::size_t r = 0; r < list_->rooms.size() && r < std::size_t(kMaxLightRooms); ++r)
+        if (item.rooms & (1u << r)) {
+          lo[rooms] = list_->rooms[r].min;
+          hi[rooms++] = list_->rooms[r].max;
+        }
+      glUniform1i(u.roomCount, rooms);
+      glUniform3fv(u.roomMin, rooms, glm::value_ptr(lo[0]));
+      glUniform3fv(u.roomMax, rooms, glm::value_ptr(hi[0]));
+    }
     if (key.shadowedLights > 0) glUniform3fv(u.shadowDepth, key.shadowedLights, glm::value_ptr(shadowDepth[0]));
   }
   if (texture) {
