@@ -125,19 +125,33 @@ void ShadowMaps::draw(Slot& slot, const RenderList& list, const ShadowedLight& s
   glPolygonOffset(1.5f, 2.0f);
   program_->use();
   for (std::size_t f = 0; f < kFaces.size(); ++f) {
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GLenum(GL_TEXTURE_CUBE_MAP_POSITIVE_X + int(f)),
-                           slot.texture, 0);
-    if (f == 0 && glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-      throw std::runtime_error("depth cube maps for shadows are not supported by this driver");
-    glClear(GL_DEPTH_BUFFER_BIT);
     mat4 viewProjection = projection * glm::lookAt(light.position, light.position + kFaces[f].forward, kFaces[f].up);
-    glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    faceCasters_.clear();
+    std::uint64_t revision = 14695981039346656037ull;
+    for (float v : {light.position.x, light.position.y, light.position.z, far}) {
+      const auto* bytes = reinterpret_cast<const unsigned char*>(&v);
+      for (std::size_t i = 0; i < sizeof v; ++i) revision = (revision ^ bytes[i]) * 1099511628211ull;
+    }
     for (const ShadowCaster& c : shadowed.casters) {
       vec3 s(glm::length(vec3(c.model[0])), glm::length(vec3(c.model[1])), glm::length(vec3(c.model[2])));
       float radius = primitiveBoundingRadius(c.shape) * std::max({s.x, s.y, s.z});
       if (!sphereInView(viewProjection, vec3(c.model[3]), radius)) continue;
-      glUniformMatrix4fv(model_, 1, GL_FALSE, glm::value_ptr(c.model));
-      const GlMesh& mesh = meshes.get(c.shape);
+      faceCasters_.push_back(&c);
+      const auto* bytes = reinterpret_cast<const unsigned char*>(&c.model);
+      for (std::size_t i = 0; i < sizeof c.model; ++i) revision = (revision ^ bytes[i]) * 1099511628211ull;
+      revision = (revision ^ std::uint64_t(c.shape)) * 1099511628211ull;
+    }
+    if (slot.drawn && slot.faceRevision[f] == revision) continue;
+    slot.faceRevision[f] = revision;
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GLenum(GL_TEXTURE_CUBE_MAP_POSITIVE_X + int(f)),
+                           slot.texture, 0);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+      throw std::runtime_error("depth cube maps for shadows are not supported by this driver");
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    for (const ShadowCaster* c : faceCasters_) {
+      glUniformMatrix4fv(model_, 1, GL_FALSE, glm::value_ptr(c->model));
+      const GlMesh& mesh = meshes.get(c->shape);
       mesh.bind();
       mesh.draw();
     }

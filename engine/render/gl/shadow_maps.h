@@ -1,10 +1,12 @@
 #pragma once
 // Depth cube maps of the lamps that cast shadows, one per shadowed light of the frame. A map is
 // drawn again only when its light's revision (the light and everything in its reach) or the
-// size changes: lamps and walls stand still, so most frames draw none.
+// size changes: lamps and walls stand still, so most frames draw none. Even then only the faces
+// that see something move are drawn again.
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include <epoxy/gl.h>
 
@@ -38,10 +40,13 @@ class ShadowMaps {
     GLuint texture = 0;
     int size = 0;
     std::uint64_t revision = 0;
+    std::array<std::uint64_t, 6> faceRevision{};  // of the casters each face sees
     bool drawn = false;
     vec3 depth{0.0f};
   };
   void draw(Slot& slot, const RenderList& list, const ShadowedLight& shadowed, const PrimitiveMeshes& meshes);
+
+  std::vector<const ShadowCaster*> faceCasters_;  // reused, to spare an allocation per face
 
   std::array<Slot, kMaxShadowedLights> slots_{};
   std::unique_ptr<GlProgram> program_;

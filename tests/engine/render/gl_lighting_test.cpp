@@ -116,4 +116,23 @@ TEST_F(GlLighting, ABoxOnTheFloorThrowsAShadowAtEveryQuality) {
   }
 }
 
+TEST_F(GlLighting, ShadowMapsAreDrawnAgainOnlyWhereSomethingMoved) {
+  litBox("Floor", {0, -0.1f, 2}, {20, 0.2f, 20});
+  auto* box = litBox("Box", {0, 0.5f, 4}, {1, 1, 1});
+  lamp("Lamp", {0, 3, 4}, 1.5f, 14);
+  auto facesDrawn = [&] {
+    auto before = renderer_->lastFrame().shadowFacesDrawn;
+    draw();
+    return renderer_->lastFrame().shadowFacesDrawn - before;
+  };
+  draw();
+  EXPECT_EQ(renderer_->lastFrame().shadowedLights, 1);
+  EXPECT_EQ(facesDrawn(), 0u) << "nothing moved";
+  box->transform().setPosition({0, 0.5f, 4.2f});  // under the lamp, off to one side
+  auto redrawn = facesDrawn();
+  EXPECT_GT(redrawn, 0u);
+  EXPECT_LT(redrawn, 6u) << "the faces that do not see the box are kept";
+  EXPECT_EQ(facesDrawn(), 0u);
+}
+
 }  // namespace
