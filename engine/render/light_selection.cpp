@@ -83,9 +83,11 @@ ShadowedLight gatherCasters(const std::vector<SceneShape>& opaque, const PointLi
   return s;
 }
 
-// The lamps that cast shadows: the camera room's (outdoors: the outdoor lights), the most
-// important to the view first.
+// The lamps that cast shadows: the camera room's, the most important to the view first. Out of
+// doors there are none: the night's weak fill lights reach far, and a map of all they reach
+// would cost much and show little. A scene without rooms is all one room.
 void chooseShadowedLights(const std::vector<SceneShape>& opaque, int count, RenderList& list) {
+  if (list.cameraRoom < 0 && !list.rooms.empty()) return;
   for (std::size_t i = 0; i < list.pointLights.size() && int(list.shadows.size()) < count; ++i) {
     PointLightItem& l = list.pointLights[i];
     if (l.room != list.cameraRoom) continue;

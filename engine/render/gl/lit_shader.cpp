@@ -145,10 +145,14 @@ std::string pointLightTerms(const LitShaderKey& key) {
   std::string out;
   for (int i = 0; i < key.pointLights; ++i) {
     std::string n = std::to_string(i);
-    out += "  light += pointLight(" + n + ", p, n)";
-    if (i < key.shadowedLights) out += " * shadowFactor(uShadow" + n + ", " + n + ", p, n)";
+    out += "  {\n    vec3 c = pointLight(" + n + ", p, n)";
     if (key.outdoorLights) out += " * (1.0 - uPointOutdoor[" + n + "] * indoors)";
     out += ";\n";
+    // Most pixels of a lamp's objects face away from it or lie outside its room: the shadow
+    // lookup, the dearest part, is skipped wherever no light arrives.
+    if (i < key.shadowedLights)
+      out += "    if (c.x + c.y + c.z > 0.0) c *= shadowFactor(uShadow" + n + ", " + n + ", p, n);\n";
+    out += "    light += c;\n  }\n";
   }
   return out;
 }

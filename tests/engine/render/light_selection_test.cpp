@@ -158,6 +158,8 @@ TEST(LightSelection, TheShadowedLampsCastersAndTheirRevision) {
   EXPECT_EQ(build().shadows[0].revision, revision) << "out of reach";
   h.tw.scene().findPath("Wall")->transform().setPosition({8, 1.7f, 5.5f});
   EXPECT_NE(build().shadows[0].revision, revision) << "the wall moved";
+  h.camera->transform().setPosition({5, 2, 20});
+  EXPECT_TRUE(build().shadows.empty()) << "out of doors nothing casts shadows";
 }
 
 TEST(LightSelection, ContributionFallsToNothingAtTheRange) {
