@@ -5,6 +5,7 @@
 namespace engine {
 
 void Random::reseed(std::uint64_t seed) {
+  seed_ = seed;
   state_ = 0;
   inc_ = (seed << 1u) | 1u;
   next();

@@ -12,6 +12,9 @@ class Random {
  public:
   explicit Random(std::uint64_t seed = 1) { reseed(seed); }
   void reseed(std::uint64_t seed);
+  // The seed of the last reseed: for generators of their own that must follow the run's seed
+  // without drawing from this stream (which would change everything drawn after).
+  std::uint64_t seed() const { return seed_; }
 
   std::uint32_t next();
   // Uniform integer in [lo, hi], both ends included.
@@ -29,6 +32,7 @@ class Random {
  private:
   std::uint64_t state_ = 0;
   std::uint64_t inc_ = 0;
+  std::uint64_t seed_ = 0;
 };
 
 }  // namespace engine

@@ -5,18 +5,24 @@ namespace engine {
 
 // The three quality levels the options screen offers. Resolution scale is the share of the
 // window's width and height the 3D view is drawn at (then stretched); point lights are the
-// most that light a frame, the nearest ones chosen.
+// most that light one object, those that add most there chosen; shadowed lights are the lamps
+// of the camera's room that cast shadows, into cube maps of shadowMapSize pixels a side (small:
+// a software renderer draws them, and they are redrawn only when something in reach moves).
 struct QualityLevel {
   const char* name;
   float renderScale;
   int maxPointLights;
+  int shadowedLights;
+  int shadowMapSize;
 };
 
 inline constexpr std::array<QualityLevel, 3> kQualityLevels{{
-    {"Fast", 0.5f, 1},
-    {"Good", 0.75f, 4},
-    {"Best", 1.0f, 8},
+    {"Fast", 0.5f, 1, 1, 128},
+    {"Good", 0.75f, 4, 1, 256},
+    {"Best", 1.0f, 8, 2, 512},
 }};
+
+inline constexpr int kMaxShadowedLights = 2;  // the shader's shadow maps: the best level's
 
 inline constexpr int kMaxPointLights = 8;  // the shader's array size: the best level's budget
 

@@ -3,6 +3,7 @@
 #include "engine/core/registry.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "engine/render/light_flicker.h"
 #include "engine/render/mesh_renderer.h"
 
 namespace engine {
@@ -11,6 +12,7 @@ void registerRenderComponents(ComponentRegistry& registry) {
   registry.add<Camera>();
   registry.add<MeshRenderer>();
   registry.add<Light>();
+  registry.add<LightFlicker>();
 }
 
 }  // namespace engine

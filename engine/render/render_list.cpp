@@ -7,6 +7,7 @@
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "engine/render/light_selection.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_system.h"
 
@@ -30,51 +31,15 @@ bool sphereVisible(const std::array<vec4, 6>& planes, vec3 centre, float radius)
 
 vec3 radianceOf(const Light& light) { return vec3(light.color.r, light.color.g, light.color.b) * light.intensity; }
 
-// How much a point light is likely to add to the view: its brightness, less the farther its
-// reach stays from the camera. The budget goes to the most important ones.
-float importance(const Light& light, vec3 eye) {
-  float gap = std::max(0.0f, glm::distance(eye, light.transform().position()) - light.range);
-  float brightness = light.intensity * std::max({light.color.r, light.color.g, light.color.b});
-  return brightness / (1.0f + gap);
-}
-
-void collectLights(const Scene& scene, const RenderSystem& render, vec3 eye, RenderList& out) {
+// Only one directional light lights the scene: the strongest.
+void collectDirectional(const Scene& scene, RenderList& out) {
   const Light* strongest = nullptr;
-  std::vector<std::pair<float, const Light*>> points;
   for (const Light* l : scene.findComponents<Light>()) {
-    if (!l->isActiveAndEnabled() || l->intensity <= 0) continue;
-    if (l->lightType == LightType::Directional) {
-      if (!strongest || l->intensity > strongest->intensity) strongest = l;
-    } else {
-      points.emplace_back(importance(*l, eye), l);
-    }
+    if (!l->isActiveAndEnabled() || l->intensity <= 0 || l->lightType != LightType::Directional) continue;
+    if (!strongest || l->intensity > strongest->intensity) strongest = l;
   }
   if (strongest)
     out.directional = DirectionalLightItem{glm::normalize(strongest->transform().forward()), radianceOf(*strongest)};
-  std::stable_sort(points.begin(), points.end(), [](auto& a, auto& b) { return a.first > b.first; });
-  std::size_t budget = std::min<std::size_t>(points.size(), std::size_t(std::max(render.maxPointLights(), 0)));
-  for (std::size_t i = 0; i < budget; ++i) {
-    const Light& l = *points[i].second;
-    out.pointLights.push_back({l.transform().position(), radianceOf(l), l.range});
-  }
-}
-
-// Whether a light reaching `range` around `light` touches the shape's box: the nearest point of
-// the box is found in the object's own axes (clamping there) and measured in the world.
-bool lightTouches(const DrawItem& item, vec3 light, float range) {
-  vec3 local = vec3(glm::inverse(item.model) * vec4(light, 1.0f));
-  vec3 half = primitiveHalfExtents(item.shape);
-  vec3 nearest = vec3(item.model * vec4(glm::clamp(local, -half, half), 1.0f));
-  return glm::distance2(nearest, light) < range * range;
-}
-
-void assignLights(RenderList& out) {
-  for (DrawItem& item : out.items) {
-    item.lightCount = 0;
-    for (std::size_t i = 0; i < out.pointLights.size() && item.lightCount < kMaxPointLights; ++i)
-      if (lightTouches(item, out.pointLights[i].position, out.pointLights[i].range))
-        item.lights[std::size_t(item.lightCount++)] = static_cast<std::uint8_t>(i);
-  }
 }
 
 }  // namespace
@@ -93,6 +58,10 @@ vec3 primitiveHalfExtents(PrimitiveShape shape) {
       return {0.5f, 1, 0.5f};
   }
   return {5, 5, 5};
+}
+
+vec3 worldReach(const mat4& model, vec3 half) {
+  return glm::abs(vec3(model[0])) * half.x + glm::abs(vec3(model[1])) * half.y + glm::abs(vec3(model[2])) * half.z;
 }
 
 float primitiveBoundingRadius(PrimitiveShape shape) {
@@ -119,19 +88,27 @@ RenderList buildRenderList(const Scene& scene, const RenderSystem& render, const
   out.cameraPosition = camera.transform().position();
   out.clearColor = camera.clearColor;
   out.ambient = render.ambientColor;
+  out.ambientGround = render.ambientGroundColor;
   out.fog = render.fog;
+  out.rooms = render.lightRooms;
 
   auto planes = frustumPlanes(out.projection * out.view);
+  std::vector<SceneShape> opaque;  // in view or not: shadows come from beyond the view too
   for (const MeshRenderer* r : scene.findComponents<MeshRenderer>()) {
     const Material* material = r->firstMaterial();
     if (!r->isActiveAndEnabled() || !material) continue;
     const Transform& t = r->transform();
     mat4 model = t.localToWorld();
     vec3 centre = vec3(model[3]);
+    vec3 reach = worldReach(model, primitiveHalfExtents(r->shape));
+    if (!material->transparent()) opaque.push_back({r->shape, model, centre - reach, centre + reach});
     vec3 s = glm::abs(t.lossyScale());
     float radius = primitiveBoundingRadius(r->shape) * std::max({s.x, s.y, s.z});
     if (!sphereVisible(planes, centre, radius)) continue;
-    out.items.push_back({r->shape, model, material, glm::distance(out.cameraPosition, centre)});
+    DrawItem item{r->shape, model, material, glm::distance(out.cameraPosition, centre)};
+    item.boundsMin = centre - reach;
+    item.boundsMax = centre + reach;
+    out.items.push_back(item);
   }
   std::stable_sort(out.items.begin(), out.items.end(), [](const DrawItem& a, const DrawItem& b) {
     int qa = a.material->queue(), qb = b.material->queue();
@@ -141,8 +118,9 @@ RenderList buildRenderList(const Scene& scene, const RenderSystem& render, const
     return ta ? a.cameraDistance > b.cameraDistance : a.cameraDistance < b.cameraDistance;
   });
 
-  collectLights(scene, render, out.cameraPosition, out);
-  assignLights(out);
+  collectDirectional(scene, out);
+  collectPointLights(scene, render, opaque, out);
+  assignLights(out, render.maxPointLights());
   return out;
 }
 

@@ -49,8 +49,14 @@ Camera* RenderSystem::displayedCamera(const Scene& scene) const {
 
 void RenderSystem::applySceneSettings(const json& render) {
   NoReferences ctx("render settings");  // none of them holds a reference
-  requireKnownKeys(render, {"ambientColor", "fog"}, "render");
-  if (render.contains("ambientColor")) readKey(render["ambientColor"], "render.ambientColor", ambientColor, ctx);
+  requireKnownKeys(render, {"ambientColor", "ambientGroundColor", "lightRooms", "fog"}, "render");
+  if (render.contains("ambientColor")) {
+    readKey(render["ambientColor"], "render.ambientColor", ambientColor, ctx);
+    ambientGroundColor = ambientColor;
+  }
+  if (render.contains("ambientGroundColor"))
+    readKey(render["ambientGroundColor"], "render.ambientGroundColor", ambientGroundColor, ctx);
+  if (render.contains("lightRooms")) lightRooms = lightRoomsFromJson(render["lightRooms"], "render.lightRooms");
   if (!render.contains("fog")) return;
   const json& f = render["fog"];
   requireKnownKeys(f, {"enabled", "color", "startDistance", "endDistance"}, "render.fog");
@@ -62,6 +68,8 @@ void RenderSystem::applySceneSettings(const json& render) {
 
 void RenderSystem::sceneLoaded(World& world) {
   ambientColor = kDefaultAmbient;
+  ambientGroundColor = kDefaultAmbient;
+  lightRooms.clear();
   fog = FogSettings{};
   // Expensive quality changes that were held back land with the new scene.
   renderScale_ = kQualityLevels[static_cast<std::size_t>(qualityLevel_)].renderScale;

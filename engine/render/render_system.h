@@ -1,9 +1,12 @@
 #pragma once
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/math.h"
 #include "engine/core/world.h"
 #include "engine/render/fog.h"
+#include "engine/render/light_rooms.h"
 #include "engine/render/quality.h"
 
 namespace engine {
@@ -11,7 +14,7 @@ namespace engine {
 class Camera;
 class Scene;
 
-// The render state of a world: ambient light, fog, the quality level, the viewport size, and
+// The render state of a world: ambient light, the rooms light stays in, fog, the quality level, the viewport size, and
 // which camera is shown. Headless runs keep it too; only the front end draws from it.
 class RenderSystem final : public System {
  public:
@@ -21,7 +24,12 @@ class RenderSystem final : public System {
   static constexpr Color kDefaultAmbient{0.2f, 0.2f, 0.2f, 1};
 
   // Per scene: reset to these defaults on every load, then taken from the scene's settings.
+  // The ambient is two colours: what comes down from the ceiling (ambientColor, on surfaces
+  // facing up) and what comes back up from the floor (on surfaces facing down), blended by
+  // the way a surface faces. A scene that names only the first gets a flat ambient.
   Color ambientColor = kDefaultAmbient;
+  Color ambientGroundColor = kDefaultAmbient;
+  std::vector<LightRoom> lightRooms;
   FogSettings fog;
 
   int qualityLevel() const { return qualityLevel_; }
@@ -30,7 +38,9 @@ class RenderSystem final : public System {
   // the next call that applies expensive changes or the next scene load.
   void setQualityLevel(int level, bool applyExpensive = true);
   float renderScale() const { return renderScale_; }
-  int maxPointLights() const { return kQualityLevels[static_cast<std::size_t>(qualityLevel_)].maxPointLights; }
+  int maxPointLights() const { return level().maxPointLights; }
+  int maxShadowedLights() const { return level().shadowedLights; }
+  int shadowMapSize() const { return level().shadowMapSize; }
 
   // The front end reports the window's drawable size; headless runs keep the default 1280 x 720.
   void setViewportSize(int width, int height);
@@ -43,7 +53,8 @@ class RenderSystem final : public System {
   Camera* displayedCamera(const Scene& scene) const;
 
   // Scene form, every key optional:
-  //   "render": {"ambientColor": [r, g, b],
+  //   "render": {"ambientColor": [r, g, b], "ambientGroundColor": [r, g, b],
+  //              "lightRooms": [{"name": "Hall", "min": [x, y, z], "max": [x, y, z]}, ...],
   //              "fog": {"enabled": true, "color": [r, g, b], "startDistance": 0, "endDistance": 20}}
   // Throws FieldError naming the key on a bad value or an unknown key.
   void applySceneSettings(const nlohmann::json& render);
@@ -51,6 +62,7 @@ class RenderSystem final : public System {
   void sceneLoaded(World& world) override;
 
  private:
+  const QualityLevel& level() const { return kQualityLevels[static_cast<std::size_t>(qualityLevel_)]; }
   int qualityLevel_ = kDefaultQualityLevel;
   float renderScale_ = kQualityLevels[kDefaultQualityLevel].renderScale;
   int viewportWidth_ = 1280;

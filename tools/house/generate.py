@@ -23,6 +23,7 @@ import hud         # noqa: E402
 import items       # noqa: E402
 import jsonout     # noqa: E402
 import layout      # noqa: E402
+import lighting    # noqa: E402
 import mechanisms  # noqa: E402
 import outside     # noqa: E402
 import scenes_other  # noqa: E402
@@ -63,7 +64,7 @@ def house_scene():
         hud.event_system(),
     ]
     settings = {
-        "render": {"ambientColor": [0.07, 0.07, 0.09],
+        "render": {**lighting.render_settings(),
                    # Off until the fog option or the hardest level switches it on.
                    "fog": {"enabled": False, "color": [0.03, 0.03, 0.04], "startDistance": 1.5, "endDistance": 14}},
         "navigation": {"agentRadius": 0.4, "agentHeight": 2.2, "agentClimb": 0.45, "agentMaxSlope": 40,

@@ -4,6 +4,7 @@ import car as car_parts
 from actors import CAPSULE_HALF
 import layout as L
 from doors import fitted
+import lighting
 from furniture import coffin, stand
 from items import placed
 from sounds import source
@@ -458,16 +459,17 @@ def out_of_bounds():
     ])
 
 
-# Room lights: (room or point, intensity, range, colour). Dim and warm upstairs, cold below.
+# Room lights: (room or point, intensity, range, colour). Warm upstairs, cold below. Each lamp
+# lights only its own room, so its range reaches the room's far corners.
 LIGHTS = [
-    ((5, 3.0, 5), 0.9, 9, "lamp"), ((15, 3.0, 5), 1.0, 10, "lamp"), ((25, 3.0, 5), 0.9, 9, "lamp"),
-    ((5, 3.0, 15), 0.6, 8, "lamp"), ((15, 3.0, 14), 0.8, 10, "lamp"), ((25, 3.0, 15), 0.7, 9, "lamp"),
-    ((35, 3.0, 7), 0.8, 11, [0.8, 0.85, 1.0]), ((5, 6.6, 5), 0.7, 9, "lamp"), ((15, 6.6, 10), 0.8, 12, "lamp"),
-    ((25, 6.6, 5), 0.6, 9, "lamp"), ((25, 6.6, 15), 0.6, 9, "lamp"), ((5, 6.6, 15), 0.5, 8, "lamp"),
-    ((5, 10.0, 10), 0.4, 11, [0.6, 0.7, 1.0]), ((15, 10.0, 10), 0.4, 11, [0.6, 0.7, 1.0]),
-    ((25, 10.0, 10), 0.4, 11, [0.6, 0.7, 1.0]), ((5, -0.6, 5), 0.7, 9, [0.7, 1.0, 0.7]),
-    ((15, -0.6, 10), 0.7, 12, [0.7, 1.0, 0.7]), ((25, -0.6, 5), 0.9, 9, [1.0, 0.6, 0.4]),
-    ((25, -0.6, 15), 0.6, 9, [0.7, 1.0, 0.7]), ((5, -0.6, 15), 0.6, 9, [0.7, 1.0, 0.7]),
+    ((5, 3.0, 5), 1.1, 12, "lamp"), ((15, 3.0, 5), 1.2, 12, "lamp"), ((25, 3.0, 5), 1.2, 12, "lamp"),
+    ((5, 3.0, 15), 0.9, 11, "lamp"), ((15, 3.0, 14), 1.0, 12, "lamp"), ((25, 3.0, 15), 0.9, 11, "lamp"),
+    ((35, 3.0, 7), 1.0, 13, [0.8, 0.85, 1.0]), ((5, 6.6, 5), 1.1, 12, "lamp"), ((15, 6.6, 10), 1.0, 14, "lamp"),
+    ((25, 6.6, 5), 0.9, 11, "lamp"), ((25, 6.6, 15), 0.9, 11, "lamp"), ((5, 6.6, 15), 0.8, 11, "lamp"),
+    ((5, 9.7, 10), 1.3, 13, [0.6, 0.7, 1.0]), ((15, 9.7, 10), 1.3, 13, [0.6, 0.7, 1.0]),
+    ((25, 9.7, 10), 1.3, 13, [0.6, 0.7, 1.0]), ((5, -0.6, 5), 1.0, 11, [0.7, 1.0, 0.7]),
+    ((15, -0.6, 10), 1.0, 14, [0.7, 1.0, 0.7]), ((25, -0.6, 5), 1.1, 11, [1.0, 0.6, 0.4]),
+    ((25, -0.6, 15), 0.8, 11, [0.7, 1.0, 0.7]), ((5, -0.6, 15), 0.8, 11, [0.7, 1.0, 0.7]),
     # Moonlight over the yard: cold and weak, enough to find the well, the coffin and the playhouse.
     ((10, 7.0, 30), 1.0, 26, [0.55, 0.62, 0.95]), ((30, 7.0, 30), 1.0, 26, [0.55, 0.62, 0.95]),
     ((6, 6.0, 41), 0.8, 16, [0.55, 0.62, 0.95]), ((38, 6.0, 38), 0.8, 18, [0.55, 0.62, 0.95]),
@@ -476,7 +478,8 @@ LIGHTS = [
 
 
 def lights():
-    return group("Lights", [obj(f"Light{i + 1}", pos=p, comps=[light(c, k, r)]) for i, (p, k, r, c) in enumerate(LIGHTS)])
+    return group("Lights", [obj(f"Light{i + 1}", pos=p, comps=[light(c, k, r)] + lighting.flicker_for(p))
+                            for i, (p, k, r, c) in enumerate(LIGHTS)])
 
 
 def mechanisms():

@@ -53,9 +53,10 @@ struct FrameRenderer::Impl {
     float scale = render->renderScale();
     stats.drawItems = int(list->items.size());
     stats.pointLights = int(list->pointLights.size());
+    stats.shadowedLights = int(list->shadows.size());
     if (scale >= 0.999f) {
       glBindFramebuffer(GL_FRAMEBUFFER, 0);
-      scene.draw(*list, width, height);
+      scene.draw(*list, width, height, render->shadowMapSize());
       stats.sceneWidth = width;
       stats.sceneHeight = height;
       return;
@@ -63,11 +64,13 @@ struct FrameRenderer::Impl {
     int sw = std::max(1, int(std::lround(float(width) * scale)));
     int sh = std::max(1, int(std::lround(float(height) * scale)));
     target.bind(sw, sh);
-    scene.draw(*list, sw, sh);
+    scene.draw(*list, sw, sh, render->shadowMapSize());
     target.blitToWindow(width, height);
     stats.sceneWidth = sw;
     stats.sceneHeight = sh;
   }
+
+  void finishStats() { stats.shadowFacesDrawn = scene.shadows().facesDrawn(); }
 
   void drawOverlay(World& world, int width, int height, float deltaTime) {
     ImGui::SetCurrentContext(context);
@@ -104,6 +107,7 @@ const FrameStats& FrameRenderer::lastFrame() const { return impl_->stats; }
 void FrameRenderer::render(World& world, int width, int height, float deltaTime) {
   if (width <= 0 || height <= 0) return;  // minimised
   impl_->drawScene(world, width, height);
+  impl_->finishStats();
   impl_->drawOverlay(world, width, height, deltaTime);
 }
 

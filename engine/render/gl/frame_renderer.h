@@ -1,6 +1,7 @@
 #pragma once
 // The front end's renderer: each frame, the displayed camera's view of the world, then the
 // widget overlay on top, into the window's framebuffer. All GL state lives behind this class.
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -20,7 +21,9 @@ class TextureCache;
 struct FrameStats {
   int drawItems = 0;
   int pointLights = 0;
-  int sceneWidth = 0;  // the 3D view's resolution after the quality level's scale
+  int shadowedLights = 0;
+  std::uint64_t shadowFacesDrawn = 0;  // since the renderer was made: a rising count shows redraws
+  int sceneWidth = 0;                  // the 3D view's resolution after the quality level's scale
   int sceneHeight = 0;
 };
 

@@ -1,5 +1,10 @@
 #include "engine/render/gl/lit_shader.h"
 
+#include <algorithm>
+
+#include "engine/render/light_rooms.h"
+#include "engine/render/quality.h"
+
 namespace engine::gl {
 
 const char* const kLitVertexShader = R"(#version 330 core
@@ -23,8 +28,8 @@ void main() {
 
 namespace {
 
-// Must match FogSettings::visibility.
-const char* const kFragmentBody = R"(
+// Must match FogSettings::visibility and the shadow pass's projection (shadow_maps.cpp).
+const char* const kFragmentHead = R"(
 in vec3 vWorldPosition;
 in vec3 vNormal;
 in vec2 vUv;
@@ -36,12 +41,59 @@ uniform vec3 uEmission;
 uniform sampler2D uTexture;
 #endif
 #if LIT
-uniform vec3 uAmbient;
+uniform vec3 uAmbient;        // from the ceiling, on surfaces facing up
+uniform vec3 uAmbientGround;  // from the floor, on surfaces facing down
 uniform vec3 uDirectionalDirection;  // the way the light travels
 uniform vec3 uDirectionalRadiance;
 #if POINT_LIGHTS > 0
 uniform vec4 uPointPositionRange[POINT_LIGHTS];  // xyz position, w range
 uniform vec3 uPointRadiance[POINT_LIGHTS];
+uniform vec3 uPointClipMin[POINT_LIGHTS];  // the light lands only inside this box
+uniform vec3 uPointClipMax[POINT_LIGHTS];
+
+vec3 pointLight(int i, vec3 p, vec3 n) {
+  vec3 toLight = uPointPositionRange[i].xyz - p;
+  float d2 = dot(toLight, toLight);
+  float r = uPointPositionRange[i].w;
+  // Smooth fall-off that reaches zero at the range, so lights switch in and out unseen.
+  float falloff = clamp(1.0 - d2 / (r * r), 0.0, 1.0);
+  float inside = float(all(greaterThanEqual(p, uPointClipMin[i])) && all(lessThanEqual(p, uPointClipMax[i])));
+  return uPointRadiance[i] * (inside * falloff * falloff * max(dot(n, toLight * inversesqrt(max(d2, 1e-8))), 0.0));
+}
+#endif
+#if SHADOWED_LIGHTS > 0
+uniform samplerCubeShadow uShadow0;
+#if SHADOWED_LIGHTS > 1
+uniform samplerCubeShadow uShadow1;
+#endif
+// Per shadow map: x, y turn a distance along the cube face's axis into the stored depth
+// (0.5 * (x - y / d) + 0.5), z is a texel's size at distance 1.
+uniform vec3 uShadowDepth[SHADOWED_LIGHTS];
+
+float shadowFactor(samplerCubeShadow map, int i, vec3 p, vec3 n) {
+  vec3 fromLight = p - uPointPositionRange[i].xyz;
+  vec3 a = abs(fromLight);
+  float d = max(a.x, max(a.y, a.z));
+  // Pushed off the surface by a texel and a half, then pulled slightly towards the lamp: no
+  // surface shadows itself.
+  vec3 q = fromLight + n * (1.5 * uShadowDepth[i].z * d);
+  vec3 qa = abs(q);
+  float dq = max(qa.x, max(qa.y, qa.z)) * 0.985;
+  float ref = 0.5 * (uShadowDepth[i].x - uShadowDepth[i].y / max(dq, 1e-4)) + 0.5;
+  return texture(map, vec4(q, ref));
+}
+#endif
+#if OUTDOOR_LIGHTS
+uniform float uPointOutdoor[POINT_LIGHTS];  // 1: an outdoor light, kept out of the rooms
+uniform int uRoomCount;  // the rooms this object reaches into
+uniform vec3 uRoomMin[MAX_ROOMS];
+uniform vec3 uRoomMax[MAX_ROOMS];
+
+float insideSomeRoom(vec3 p) {
+  for (int i = 0; i < uRoomCount; ++i)
+    if (all(greaterThanEqual(p, uRoomMin[i])) && all(lessThanEqual(p, uRoomMax[i]))) return 1.0;
+  return 0.0;
+}
 #endif
 #endif
 #if FOG
@@ -57,6 +109,10 @@ float fogVisibility(float distance) {
 }
 #endif
 
+// What the framebuffer stores for a linear colour. The screen pass that grades the picture
+// takes the linear colour itself; until then it is written as it is.
+vec3 displayColour(vec3 linear) { return linear; }
+
 void main() {
   vec4 base = uColor;
 #if TEXTURED
@@ -65,26 +121,41 @@ void main() {
   vec3 rgb = base.rgb;
 #if LIT
   vec3 n = normalize(vNormal);
-  vec3 light = uAmbient + uDirectionalRadiance * max(dot(n, -uDirectionalDirection), 0.0);
-#if POINT_LIGHTS > 0
-  for (int i = 0; i < POINT_LIGHTS; ++i) {
-    vec3 toLight = uPointPositionRange[i].xyz - vWorldPosition;
-    float d2 = dot(toLight, toLight);
-    float r = uPointPositionRange[i].w;
-    // Smooth fall-off that reaches zero at the range, so lights switch in and out unseen.
-    float falloff = clamp(1.0 - d2 / (r * r), 0.0, 1.0);
-    light += uPointRadiance[i] * (falloff * falloff * max(dot(n, toLight * inversesqrt(max(d2, 1e-8))), 0.0));
-  }
+  vec3 p = vWorldPosition;
+  vec3 light = mix(uAmbientGround, uAmbient, n.y * 0.5 + 0.5) +
+               uDirectionalRadiance * max(dot(n, -uDirectionalDirection), 0.0);
+#if OUTDOOR_LIGHTS
+  float indoors = insideSomeRoom(p);
 #endif
+)";
+
+const char* const kFragmentTail = R"(
   rgb *= light;
 #endif
   rgb += uEmission;
 #if FOG
   rgb = mix(uFogColor, rgb, fogVisibility(length(vWorldPosition - uCameraPosition)));
 #endif
-  fragColor = vec4(rgb, base.a);
+  fragColor = vec4(displayColour(rgb), base.a);
 }
 )";
+
+// One line per point light, its index written out: a shadow map must be named, not indexed.
+std::string pointLightTerms(const LitShaderKey& key) {
+  std::string out;
+  for (int i = 0; i < key.pointLights; ++i) {
+    std::string n = std::to_string(i);
+    out += "  {\n    vec3 c = pointLight(" + n + ", p, n)";
+    if (key.outdoorLights) out += " * (1.0 - uPointOutdoor[" + n + "] * indoors)";
+    out += ";\n";
+    // Most pixels of a lamp's objects face away from it or lie outside its room: the shadow
+    // lookup, the dearest part, is skipped wherever no light arrives.
+    if (i < key.shadowedLights)
+      out += "    if (c.x + c.y + c.z > 0.0) c *= shadowFactor(uShadow" + n + ", " + n + ", p, n);\n";
+    out += "    light += c;\n  }\n";
+  }
+  return out;
+}
 
 }  // namespace
 
@@ -93,8 +164,15 @@ std::string litFragmentShader(const LitShaderKey& key) {
   source += "#define LIT " + std::to_string(key.lit ? 1 : 0) + "\n";
   source += "#define TEXTURED " + std::to_string(key.textured ? 1 : 0) + "\n";
   source += "#define FOG " + std::to_string(key.fog ? 1 : 0) + "\n";
-  source += "#define POINT_LIGHTS " + std::to_string(key.pointLights) + "\n";
-  return source + kFragmentBody;
+  int points = key.lit ? key.pointLights : 0;
+  source += "#define POINT_LIGHTS " + std::to_string(points) + "\n";
+  source += "#define SHADOWED_LIGHTS " + std::to_string(points > 0 ? std::min(key.shadowedLights, points) : 0) + "\n";
+  source += "#define OUTDOOR_LIGHTS " + std::to_string(points > 0 && key.outdoorLights ? 1 : 0) + "\n";
+  source += "#define MAX_ROOMS " + std::to_string(kMaxLightRooms) + "\n";
+  LitShaderKey terms = key;
+  terms.pointLights = points;
+  terms.shadowedLights = std::min(key.shadowedLights, points);
+  return source + kFragmentHead + (key.lit ? pointLightTerms(terms) : std::string()) + kFragmentTail;
 }
 
 }  // namespace engine::gl

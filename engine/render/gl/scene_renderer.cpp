@@ -1,6 +1,7 @@
 #include "engine/render/gl/scene_renderer.h"
 
 #include <algorithm>
+#include <array>
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -31,10 +32,20 @@ SceneRenderer::Variant& SceneRenderer::use(const LitShaderKey& key) {
            p.uniform("uEmission"),
            p.uniform("uTexture"),
            p.uniform("uAmbient"),
+           p.uniform("uAmbientGround"),
            p.uniform("uDirectionalDirection"),
            p.uniform("uDirectionalRadiance"),
            p.uniform("uPointPositionRange"),
            p.uniform("uPointRadiance"),
+           p.uniform("uPointClipMin"),
+           p.uniform("uPointClipMax"),
+           p.uniform("uPointOutdoor"),
+           p.uniform("uShadow0"),
+           p.uniform("uShadow1"),
+           p.uniform("uShadowDepth"),
+           p.uniform("uRoomCount"),
+           p.uniform("uRoomMin"),
+           p.uniform("uRoomMax"),
            p.uniform("uCameraPosition"),
            p.uniform("uFogColor"),
            p.uniform("uFogStart"),
@@ -56,6 +67,7 @@ void SceneRenderer::setFrameUniforms(const Uniforms& u) {
   mat4 viewProjection = list.projection * list.view;
   glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
   glUniform3fv(u.ambient, 1, glm::value_ptr(rgb(list.ambient)));
+  glUniform3fv(u.ambientGround, 1, glm::value_ptr(rgb(list.ambientGround)));
   vec3 dirDirection = list.directional ? list.directional->direction : vec3(0, -1, 0);
   vec3 dirRadiance = list.directional ? list.directional->radiance : vec3(0);
   glUniform3fv(u.directionalDirection, 1, glm::value_ptr(dirDirection));
@@ -65,6 +77,9 @@ void SceneRenderer::setFrameUniforms(const Uniforms& u) {
   glUniform1f(u.fogStart, list.fog.startDistance);
   glUniform1f(u.fogEnd, list.fog.endDistance);
   glUniform1i(u.texture, 0);
+  // Every sampler needs a unit of its own type, used or not.
+  glUniform1i(u.shadow0, kShadowTextureUnit);
+  glUniform1i(u.shadow1, kShadowTextureUnit + 1);
 }
 
 void SceneRenderer::drawItem(const DrawItem& item) {
@@ -75,6 +90,19 @@ void SceneRenderer::drawItem(const DrawItem& item) {
   key.textured = texture != 0;
   key.fog = list_->fog.enabled;
   key.pointLights = key.lit ? std::min(item.lightCount, kMaxPointLights) : 0;
+  // The shader takes the shadowed lights first.
+  std::array<const PointLightItem*, kMaxPointLights> lights{};
+  int placed = 0;
+  for (int pass = 0; pass < 2; ++pass)
+    for (int i = 0; i < key.pointLights; ++i) {
+      const PointLightItem& p = list_->pointLights.at(item.lights[std::size_t(i)]);
+      if ((p.shadow >= 0) == (pass == 0)) lights[std::size_t(placed++)] = &p;
+    }
+  for (int i = 0; i < key.pointLights; ++i) {
+    if (lights[std::size_t(i)]->shadow >= 0 && key.shadowedLights == i) ++key.shadowedLights;
+    // Only an object reaching into a room pays for keeping outdoor light out of it.
+    key.outdoorLights = key.outdoorLights || (lights[std::size_t(i)]->outdoor && item.rooms != 0);
+  }
   const Uniforms& u = use(key).u;
 
   bool transparent = m.transparent();
@@ -95,14 +123,40 @@ void SceneRenderer::drawItem(const DrawItem& item) {
   glUniform3fv(u.emission, 1, glm::value_ptr(rgb(m.emission)));
   if (key.pointLights > 0) {
     vec4 positionRange[kMaxPointLights];
-    vec3 radiance[kMaxPointLights];
+    vec3 radiance[kMaxPointLights], clipMin[kMaxPointLights], clipMax[kMaxPointLights];
+    float outdoor[kMaxPointLights];
+    vec3 shadowDepth[kMaxShadowedLights];
     for (int i = 0; i < key.pointLights; ++i) {
-      const PointLightItem& p = list_->pointLights.at(item.lights[std::size_t(i)]);
+      const PointLightItem& p = *lights[std::size_t(i)];
       positionRange[i] = vec4(p.position, std::max(p.range, 1e-3f));
       radiance[i] = p.radiance;
+      clipMin[i] = p.clipMin;
+      clipMax[i] = p.clipMax;
+      outdoor[i] = p.outdoor ? 1.0f : 0.0f;
+      if (i < key.shadowedLights) {
+        shadowDepth[i] = shadows_.depthParameters(p.shadow);
+        glActiveTexture(GLenum(GL_TEXTURE0 + kShadowTextureUnit + i));
+        glBindTexture(GL_TEXTURE_CUBE_MAP, shadows_.texture(p.shadow));
+      }
     }
     glUniform4fv(u.pointPositionRange, key.pointLights, glm::value_ptr(positionRange[0]));
     glUniform3fv(u.pointRadiance, key.pointLights, glm::value_ptr(radiance[0]));
+    glUniform3fv(u.pointClipMin, key.pointLights, glm::value_ptr(clipMin[0]));
+    glUniform3fv(u.pointClipMax, key.pointLights, glm::value_ptr(clipMax[0]));
+    if (key.outdoorLights) {
+      glUniform1fv(u.pointOutdoor, key.pointLights, outdoor);
+      vec3 lo[kMaxLightRooms], hi[kMaxLightRooms];
+      int rooms = 0;
+      for (std::size_t r = 0; r < list_->rooms.size() && r < std::size_t(kMaxLightRooms); ++r)
+        if (item.rooms & (1u << r)) {
+          lo[rooms] = list_->rooms[r].min;
+          hi[rooms++] = list_->rooms[r].max;
+        }
+      glUniform1i(u.roomCount, rooms);
+      glUniform3fv(u.roomMin, rooms, glm::value_ptr(lo[0]));
+      glUniform3fv(u.roomMax, rooms, glm::value_ptr(hi[0]));
+    }
+    if (key.shadowedLights > 0) glUniform3fv(u.shadowDepth, key.shadowedLights, glm::value_ptr(shadowDepth[0]));
   }
   if (texture) {
     glActiveTexture(GL_TEXTURE0);
@@ -113,7 +167,9 @@ void SceneRenderer::drawItem(const DrawItem& item) {
   mesh.draw();
 }
 
-void SceneRenderer::draw(const RenderList& list, int width, int height) {
+void SceneRenderer::draw(const RenderList& list, int width, int height, int shadowMapSize) {
+  shadows_.update(list, shadowMapSize, meshes_);
+  glEnable(GL_TEXTURE_CUBE_MAP_SEAMLESS);
   glViewport(0, 0, width, height);
   glDisable(GL_SCISSOR_TEST);
   glClearColor(list.clearColor.r, list.clearColor.g, list.clearColor.b, 1.0f);
@@ -134,6 +190,7 @@ void SceneRenderer::draw(const RenderList& list, int width, int height) {
   list_ = nullptr;
 
   glBindVertexArray(0);
+  glActiveTexture(GL_TEXTURE0);
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
   glFrontFace(GL_CCW);

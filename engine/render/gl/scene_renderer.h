@@ -6,6 +6,7 @@
 #include "engine/render/gl/gl_mesh.h"
 #include "engine/render/gl/gl_program.h"
 #include "engine/render/gl/lit_shader.h"
+#include "engine/render/gl/shadow_maps.h"
 #include "engine/render/gl/texture_cache.h"
 #include "engine/render/render_list.h"
 
@@ -16,14 +17,18 @@ class SceneRenderer {
  public:
   explicit SceneRenderer(TextureCache& textures);
 
-  void draw(const RenderList& list, int width, int height);
+  // shadowMapSize: the quality level's cube map side.
+  void draw(const RenderList& list, int width, int height, int shadowMapSize);
+  const ShadowMaps& shadows() const { return shadows_; }
 
  private:
   struct Uniforms {
     GLint model, normalMatrix, viewProjection;
     GLint color, emission, texture;
-    GLint ambient, directionalDirection, directionalRadiance;
-    GLint pointPositionRange, pointRadiance;
+    GLint ambient, ambientGround, directionalDirection, directionalRadiance;
+    GLint pointPositionRange, pointRadiance, pointClipMin, pointClipMax, pointOutdoor;
+    GLint shadow0, shadow1, shadowDepth;
+    GLint roomCount, roomMin, roomMax;
     GLint cameraPosition, fogColor, fogStart, fogEnd;
   };
   struct Variant {
@@ -37,6 +42,7 @@ class SceneRenderer {
 
   TextureCache& textures_;
   PrimitiveMeshes meshes_;
+  ShadowMaps shadows_;
   std::map<int, Variant> variants_;
   Variant* current_ = nullptr;
   const RenderList* list_ = nullptr;

@@ -3,6 +3,7 @@
 #include "engine/core/fields.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/render_list.h"
 #include "engine/render/render_system.h"
 #include "tests/support/test_world.h"
@@ -52,10 +53,16 @@ TEST(Quality, WithoutExpensiveChangesTheScaleWaitsForTheNextSceneLoad) {
   EXPECT_FLOAT_EQ(render->renderScale(), 0.5f);
 }
 
-TEST(Quality, OnlyTheMostImportantPointLightsWithinTheBudgetAreUsed) {
+TEST(Quality, EachObjectTakesAtMostTheBudgetItsOwnLampIncluded) {
   testing_support::TestWorld tw;
   auto* render = tw.world().system<RenderSystem>();
-  tw.add<engine::Camera>("Cam");
+  tw.add<engine::Camera>("Cam")->farClipPlane = 100;
+  // A long wall every lamp reaches, and a crate beside the farthest lamp only.
+  auto* wall = tw.add<engine::MeshRenderer>("Wall");
+  wall->transform().setPosition({1, 0, 16.5f});
+  wall->transform().setLocalScale({0.2f, 2, 34});
+  auto* crate = tw.add<engine::MeshRenderer>("Crate");
+  crate->transform().setPosition({-1.5f, 0, 30});
   for (int i = 0; i < 10; ++i) {
     auto* light = tw.add<engine::Light>("Lamp" + std::to_string(i));
     light->range = 2;
@@ -66,9 +73,14 @@ TEST(Quality, OnlyTheMostImportantPointLightsWithinTheBudgetAreUsed) {
     render->setQualityLevel(level);
     auto list = engine::buildRenderList(tw.scene(), *render, 16.0f / 9.0f);
     ASSERT_TRUE(list);
-    ASSERT_EQ(int(list->pointLights.size()), render->maxPointLights()) << "level " << level;
-    EXPECT_FLOAT_EQ(list->pointLights.front().position.z, 3.0f) << "the nearest lamp is always in";
-    for (auto& p : list->pointLights) EXPECT_LE(p.position.z, 3.0f + 3.0f * float(render->maxPointLights() - 1));
+    EXPECT_EQ(list->pointLights.size(), 10u) << "the frame keeps every lamp";
+    for (auto& item : list->items) {
+      bool isCrate = item.model[3].z == 30.0f;
+      ASSERT_EQ(item.lightCount, isCrate ? 1 : render->maxPointLights()) << "level " << level;
+      if (isCrate) {
+        EXPECT_FLOAT_EQ(list->pointLights[item.lights[0]].position.z, 30.0f) << "far from the camera, still lit";
+      }
+    }
   }
 }
 
@@ -85,9 +97,15 @@ TEST(Quality, ABrightLampAcrossTheRoomBeatsADimOneAtHand) {
   lamp->intensity = 1.7f;
   lamp->range = 6;
   lamp->transform().setPosition({0, 1, 7});  // its reach ends just short of the camera
+  tw.add<engine::MeshRenderer>("Table")->transform().setPosition({0, 0, 5});
+  tw.add<engine::MeshRenderer>("Chair")->transform().setPosition({0, 0, 1.5f});
   auto list = engine::buildRenderList(tw.scene(), *render, 1.0f);
-  ASSERT_EQ(list->pointLights.size(), 1u);
-  EXPECT_FLOAT_EQ(list->pointLights[0].position.z, 7.0f);
+  ASSERT_EQ(list->items.size(), 2u);
+  for (auto& item : list->items) {
+    ASSERT_EQ(item.lightCount, 1);
+    float lampZ = list->pointLights[item.lights[0]].position.z;
+    EXPECT_FLOAT_EQ(lampZ, item.model[3].z == 5.0f ? 7.0f : 1.0f) << "each takes the lamp that adds most at it";
+  }
 }
 
 struct FogCase {
