@@ -1,0 +1,188 @@
+// The ways out of the real house played as a player plays them, from a fresh settings store: he
+// is put at a room's doorway (or a few steps off the thing he wants) between legs, and walks the
+// last steps with the joystick, turns his view onto the target with the look keys and presses
+// the buttons. Nothing here sets a flag a target writes.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/fields.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "engine/physics/rigidbody.h"
+#include "game/common/game_settings.h"
+#include "game/escape/check_exit_door.h"
+#include "game/host/host_bridge.h"
+#include "game/interaction/pick_up.h"
+#include "tests/scenario/look_house.h"
+
+namespace {
+
+using engine::vec3;
+
+constexpr const char* kHandButton = "Canvas/Controls/PickUpButton";
+
+struct Played : look_scenario::LookHouse {
+  explicit Played(int difficulty)
+      : LookHouse([difficulty](engine::SettingsStore& s) { game::GameSettings(s).chooseDifficulty(difficulty); }) {}
+
+  engine::Object& at(const std::string& path) {
+    engine::Object* o = tw.scene().findPath(path);
+    if (!o) throw std::runtime_error("the house has no " + path);
+    return *o;
+  }
+  bool shown(const std::string& path) { return at(path).activeInHierarchy(); }
+
+  // The item tagged `tag` lying anywhere in the house this run (the day's layout, the random
+  // places, the fixed items, the poses).
+  engine::Object* lying(const std::string& tag) {
+    std::vector<engine::Object*> todo;
+    for (const char* group : {"ItemLayouts", "RandomPlaces", "Items", "Poses"})
+      if (engine::Object* g = tw.scene().findPath(group)) todo.push_back(g);
+    while (!todo.empty()) {
+      engine::Object* o = todo.back();
+      todo.pop_back();
+      if (!o->activeInHierarchy()) continue;
+      if (o->tag() == tag) return o;
+      for (engine::Object* c : o->children()) todo.push_back(c);
+    }
+    return nullptr;
+  }
+
+  // Put a few steps off the item, he walks up to it, looks at it and takes it with the hand
+  // button. Tries the sides of the item in turn: furniture or a wall may stand on some.
+  bool fetch(engine::Object* item, const char* model) {
+    if (!item) return false;
+    const vec3 p = item->transform().position();
+    const float floor = std::floor(p.y / 3.6f + 0.01f) * 3.6f;
+    for (int side = 0; side < 8; ++side) {
+      const float a = glm::radians(45.0f * float(side));
+      const vec3 away{std::sin(a), 0, std::cos(a)};
+      place(vec3(p.x, floor, p.z) - away * 3.0f, glm::degrees(a));
+      const vec3 near = p - away * 1.3f;
+      if (!walkTo(near.x, near.z) || !aimAt(*item)) continue;
+      pressHand();
+      return pick->have(model);
+    }
+    return false;
+  }
+
+  // Put at `from`, he walks to (x, z) and turns his view onto `target`; true once the look loop
+  // recognises it.
+  bool approach(vec3 from, float yaw, float x, float z, engine::Object& target) {
+    place(from, yaw);
+    return walkTo(x, z) && aimAt(target);
+  }
+  // In the hall, facing the exit door, up to it.
+  bool atTheExitDoor(float x, engine::Object& target) { return approach({15.0f, 0.0f, 4.5f}, 180, x, 1.3f, target); }
+
+  void pressHand() {
+    tw.tap(kHandButton);
+    frames(8);
+  }
+
+  bool runUntil(double limit, const std::function<bool()>& done) {
+    for (double t = 0; t < limit; t += testing_support::TestWorld::kFrame) {
+      if (done()) return true;
+      frames(1);
+    }
+    return done();
+  }
+
+  double seconds() { return tw.time().unscaledTime; }
+  const std::vector<int>& hostStates() { return tw.world().system<game::HostBridge>()->states(); }
+};
+
+// Cuts both lamps' cables, knocks both planks off, opens the padlock and the door; true once the
+// door has opened (the escape has started).
+void clearTheEasyDoorAndOpenIt(Played& h) {
+  auto& door = *h.at("GameController").getComponent<game::CheckExitDoor>();
+
+  ASSERT_TRUE(h.fetch(h.lying("avbitare"), "avbitare")) << "the wire cutter is taken";
+  ASSERT_TRUE(h.atTheExitDoor(14.0f, h.at("ExitDoorArea/BlueKabel"))) << "last handler " << h.pick->lastHandler();
+  h.pressHand();
+  ASSERT_TRUE(door.lampa1ok);
+  // The cellar's cable, from the fan room's doorway.
+  ASSERT_TRUE(h.approach({20.8f, -3.6f, 13.7f}, 90, 28.6f, 15.0f, h.at("CellarParts/BlueKabelCellar")))
+      << "last handler " << h.pick->lastHandler();
+  h.pressHand();
+  ASSERT_TRUE(door.lampa2ok);
+
+  ASSERT_TRUE(h.fetch(h.lying("hammer"), "hammare")) << "the hammer is taken";
+  // Two blows: the first leaves the upper plank hanging on its nail, the second knocks the lower
+  // one off.
+  engine::Object& upper = h.at("ExitDoorArea/Planka2");
+  engine::Object& lower = h.at("ExitDoorArea/Planka1");
+  ASSERT_TRUE(h.atTheExitDoor(15.0f, upper)) << "last handler " << h.pick->lastHandler();
+  h.pressHand();
+  EXPECT_TRUE(door.planka1Bort);
+  EXPECT_FALSE(door.planka2Bort) << "one blow is not both planks";
+  EXPECT_FALSE(upper.getComponent<engine::Rigidbody>()->isKinematic) << "it swings";
+  h.tw.run(1.5);
+  ASSERT_TRUE(h.aimAt(lower)) << "last handler " << h.pick->lastHandler();
+  h.pressHand();
+  EXPECT_TRUE(door.planka2Bort);
+  EXPECT_EQ(lower.tag(), "Untagged") << "knocked off";
+  h.tw.run(1.5);
+
+  ASSERT_TRUE(h.fetch(h.lying("hanglockkey"), "hanglockKey")) << "the padlock key is taken";
+  ASSERT_TRUE(h.atTheExitDoor(15.5f, h.at("ExitDoorArea/Hanglock"))) << "last handler " << h.pick->lastHandler();
+  h.pressHand();
+  ASSERT_TRUE(door.hangLockBort);
+  h.tw.run(1.5);
+
+  ASSERT_TRUE(h.fetch(h.lying("exitkey"), "exitKey")) << "the house key is taken";
+  ASSERT_TRUE(h.atTheExitDoor(15.0f, h.at("ExitDoorArea/ExitDoor"))) << "last handler " << h.pick->lastHandler();
+  EXPECT_EQ(door.counter, 4.0f) << "two lamps, the planks and the padlock count a step each";
+  EXPECT_FALSE(h.shown("ExitDoorArea/CodeLock")) << "Easy puts no code padlock on the door";
+  h.pressHand();
+  EXPECT_FALSE(h.shown("Canvas/HintTexts/CantopenDoorYetText"));
+  EXPECT_TRUE(h.pick->playerTaken) << "the escape has begun";
+}
+
+TEST(PlayedEscape, OnEasyHeClearsTheDoorOpensItAndTheEndSceneReturnsToTheMenu) {
+  Played h(game::kEasy);
+  const double start = h.seconds();
+  clearTheEasyDoorAndOpenIt(h);
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(h.runUntil(8.0, [&] { return h.tw.scene().name() == "EndScene"; }));
+  EXPECT_EQ(h.hostStates(), (std::vector<int>{game::host_state::kRunEnded}));
+  EXPECT_TRUE(h.tw.scene().findPath("Figures/Morga1")->activeSelf()) << "the ordinary ending";
+  ASSERT_TRUE(h.runUntil(40.0, [&] { return h.tw.scene().name() == "Menu"; }));
+  EXPECT_EQ(h.hostStates(), (std::vector<int>{game::host_state::kRunEnded, game::host_state::kMainMenu}));
+  EXPECT_EQ(h.tw.world().errorCount(), 0u);
+  std::printf("[ played ] the exit door on Easy: %.1f s of game\n", h.seconds() - start);
+}
+
+TEST(PlayedEscape, WithTheTeddyCarriedToItsCradleTheSecondEndingPlaysAndForgetsIt) {
+  Played h(game::kEasy);
+  const double start = h.seconds();
+  ASSERT_TRUE(h.fetch(h.lying("teddy"), "teddy")) << "the teddy is taken";
+  // From the child's room's doorway to beside the cradle, looking into it, and down it goes.
+  engine::Object& cradle = h.at("UpstairsParts/Vagga/VaggaZone");
+  h.place({9.2f, 3.6f, 13.7f}, -160);
+  ASSERT_TRUE(h.walkTo(8.4f, 10.6f));
+  h.aimAt(cradle);
+  h.tw.tap("Canvas/Controls/DropButton");
+  ASSERT_TRUE(h.runUntil(6.0, [&] { return game::GameSettings(h.tw.settings()).teddyInPlace() == 1; }))
+      << "the cradle takes the teddy";
+
+  clearTheEasyDoorAndOpenIt(h);
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(h.runUntil(8.0, [&] { return h.tw.scene().name() == "EndScene"; }));
+  engine::Scene& end = h.tw.scene();
+  EXPECT_TRUE(end.findPath("Figures/Morga2")->activeSelf()) << "the second ending";
+  EXPECT_TRUE(end.findPath("Figures/Teddy")->activeSelf());
+  EXPECT_FALSE(end.findPath("Figures/Morga1")->activeSelf());
+  ASSERT_TRUE(h.runUntil(40.0, [&] { return h.tw.scene().name() == "Menu"; }));
+  EXPECT_EQ(game::GameSettings(h.tw.settings()).teddyInPlace(), 0);
+  EXPECT_EQ(h.hostStates(), (std::vector<int>{game::host_state::kRunEnded, game::host_state::kMainMenu}));
+  EXPECT_EQ(h.tw.world().errorCount(), 0u);
+  std::printf("[ played ] the teddy and the exit door on Easy: %.1f s of game\n", h.seconds() - start);
+}
+
+}  // namespace
