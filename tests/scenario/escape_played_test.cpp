@@ -18,6 +18,7 @@
 #include "game/escape/check_exit_door.h"
 #include "game/host/host_bridge.h"
 #include "game/interaction/pick_up.h"
+#include "game/player/camera_follow_example.h"
 #include "tests/scenario/look_house.h"
 
 namespace {
@@ -79,6 +80,22 @@ struct Played : look_scenario::LookHouse {
   }
   // In the hall, facing the exit door, up to it.
   bool atTheExitDoor(float x, engine::Object& target) { return approach({15.0f, 0.0f, 4.5f}, 180, x, 1.3f, target); }
+
+  // Turns the view with the look keys to `yaw` and `pitch` degrees (0, 0: level, facing +z).
+  void turnTo(float yawTo, float pitch) {
+    for (int frame = 0; frame < 60 * 10; ++frame) {
+      const float yawError = engine::wrapAngle(yawTo - yaw());
+      const float pitchError = pitch - look->rotationx;
+      hold("Right", yawError > 1.0f);
+      hold("Left", yawError < -1.0f);
+      hold("Up", pitchError > 1.0f);
+      hold("Down", pitchError < -1.0f);
+      frames(1);
+      if (std::abs(yawError) <= 1.0f && std::abs(pitchError) <= 1.0f) break;
+    }
+    for (const char* key : {"Right", "Left", "Up", "Down"}) hold(key, false);
+    frames(4);
+  }
 
   void pressHand() {
     tw.tap(kHandButton);
@@ -150,6 +167,7 @@ TEST(PlayedEscape, OnEasyHeClearsTheDoorOpensItAndTheEndSceneReturnsToTheMenu) {
   clearTheEasyDoorAndOpenIt(h);
   if (HasFatalFailure()) return;
   ASSERT_TRUE(h.runUntil(8.0, [&] { return h.tw.scene().name() == "EndScene"; }));
+  h.frames(2);
   EXPECT_EQ(h.hostStates(), (std::vector<int>{game::host_state::kRunEnded}));
   EXPECT_TRUE(h.tw.scene().findPath("Figures/Morga1")->activeSelf()) << "the ordinary ending";
   ASSERT_TRUE(h.runUntil(40.0, [&] { return h.tw.scene().name() == "Menu"; }));
@@ -163,10 +181,11 @@ TEST(PlayedEscape, WithTheTeddyCarriedToItsCradleTheSecondEndingPlaysAndForgetsI
   const double start = h.seconds();
   ASSERT_TRUE(h.fetch(h.lying("teddy"), "teddy")) << "the teddy is taken";
   // From the child's room's doorway to beside the cradle, looking into it, and down it goes.
-  engine::Object& cradle = h.at("UpstairsParts/Vagga/VaggaZone");
   h.place({9.2f, 3.6f, 13.7f}, -160);
   ASSERT_TRUE(h.walkTo(8.4f, 10.6f));
-  h.aimAt(cradle);
+  ASSERT_TRUE(h.walkTo(7.5f, 10.5f)) << "a step short of the cradle";
+  h.turnTo(0, 0);
+  EXPECT_LT(std::abs(h.yaw()), 2.0f) << "facing the cradle";
   h.tw.tap("Canvas/Controls/DropButton");
   ASSERT_TRUE(h.runUntil(6.0, [&] { return game::GameSettings(h.tw.settings()).teddyInPlace() == 1; }))
       << "the cradle takes the teddy";
@@ -174,6 +193,7 @@ TEST(PlayedEscape, WithTheTeddyCarriedToItsCradleTheSecondEndingPlaysAndForgetsI
   clearTheEasyDoorAndOpenIt(h);
   if (HasFatalFailure()) return;
   ASSERT_TRUE(h.runUntil(8.0, [&] { return h.tw.scene().name() == "EndScene"; }));
+  h.frames(2);  // its first frame chooses the sequence
   engine::Scene& end = h.tw.scene();
   EXPECT_TRUE(end.findPath("Figures/Morga2")->activeSelf()) << "the second ending";
   EXPECT_TRUE(end.findPath("Figures/Teddy")->activeSelf());
