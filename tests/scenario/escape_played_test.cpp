@@ -13,9 +13,14 @@
 #include "engine/core/fields.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/input/input_system.h"
 #include "engine/physics/rigidbody.h"
 #include "game/common/game_settings.h"
+#include "game/doors/door_control_rows.h"
+#include "game/doors/open_doors.h"
+#include "game/escape/car_sensors.h"
 #include "game/escape/check_exit_door.h"
+#include "game/escape/check_the_car.h"
 #include "game/host/host_bridge.h"
 #include "game/interaction/pick_up.h"
 #include "game/player/camera_follow_example.h"
@@ -60,14 +65,17 @@ struct Played : look_scenario::LookHouse {
     if (!item) return false;
     const vec3 p = item->transform().position();
     const float floor = std::floor(p.y / 3.6f + 0.01f) * 3.6f;
-    for (int side = 0; side < 8; ++side) {
-      const float a = glm::radians(45.0f * float(side));
-      const vec3 away{std::sin(a), 0, std::cos(a)};
-      place(vec3(p.x, floor, p.z) - away * 3.0f, glm::degrees(a));
-      const vec3 near = p - away * 1.3f;
-      if (!walkTo(near.x, near.z) || !aimAt(*item)) continue;
-      pressHand();
-      return pick->have(model);
+    // A small item is easier to hit from closer.
+    for (float close : {1.3f, 0.9f}) {
+      for (int side = 0; side < 8; ++side) {
+        const float a = glm::radians(45.0f * float(side));
+        const vec3 away{std::sin(a), 0, std::cos(a)};
+        place(vec3(p.x, floor, p.z) - away * 3.0f, glm::degrees(a));
+        const vec3 near = p - away * close;
+        if (!walkTo(near.x, near.z) || !aimAt(*item)) continue;
+        pressHand();
+        return pick->have(model);
+      }
     }
     return false;
   }
@@ -95,6 +103,16 @@ struct Played : look_scenario::LookHouse {
     }
     for (const char* key : {"Right", "Left", "Up", "Down"}) hold(key, false);
     frames(4);
+  }
+
+  // Turns his view onto `target` and presses the open button once the door control reads `tag`.
+  bool openWithTheButton(engine::Object& target, const std::string& tag) {
+    aimAt(target);  // the hand's loop need not know it
+    auto* doors = at("Player/CameraShakeAnim/Main Camera/DoorRay").getComponent<game::openDoors>();
+    if (!doors->lastRow() || doors->lastRow()->tag != tag || !shown("Canvas/Controls/OpenDoorButton")) return false;
+    tw.tap("Canvas/Controls/OpenDoorButton");
+    frames(8);
+    return true;
   }
 
   void pressHand() {
@@ -203,6 +221,111 @@ TEST(PlayedEscape, WithTheTeddyCarriedToItsCradleTheSecondEndingPlaysAndForgetsI
   EXPECT_EQ(h.hostStates(), (std::vector<int>{game::host_state::kRunEnded, game::host_state::kMainMenu}));
   EXPECT_EQ(h.tw.world().errorCount(), 0u);
   std::printf("[ played ] the teddy and the exit door on Easy: %.1f s of game\n", h.seconds() - start);
+}
+
+constexpr const char* kCar = "GarageParts/Car/";
+constexpr const char* kDrive = "Canvas/Controls/CarControls/";
+constexpr vec3 kGarageDoorway{30.8f, 0.0f, 3.7f};  // just inside, from the kitchen
+constexpr vec3 kBeforeTheBonnet{35.0f, 0.0f, 3.4f};
+
+// Takes `model` and fits it at the car's `place` from in front of the open bonnet.
+void fitAtTheBonnet(Played& h, const char* tag, const char* model, const std::string& place) {
+  ASSERT_TRUE(h.fetch(h.lying(tag), model)) << model << " is taken";
+  h.place(kGarageDoorway, 90);
+  ASSERT_TRUE(h.walkTo(kBeforeTheBonnet.x, kBeforeTheBonnet.z));
+  ASSERT_TRUE(h.aimAt(h.at(kCar + place))) << place << ": last handler " << h.pick->lastHandler();
+  h.pressHand();
+}
+
+TEST(PlayedEscape, TheCarIsMendedStartedAndDrivenThroughTheGarageWallIntoTheCarEnding) {
+  Played h(game::kNormal);
+  const double start = h.seconds();
+  auto& car = *h.at("GameController").getComponent<game::checkTheCar>();
+  auto& front = *h.at("GarageParts/CarSensors/CarFrontSensor").getComponent<game::carFrontSensor>();
+
+  // The port: its padlock off with the padlock key, then up with the open button.
+  ASSERT_TRUE(h.fetch(h.lying("hanglockkey"), "hanglockKey"));
+  ASSERT_TRUE(h.approach(kGarageDoorway, 90, 37.5f, 1.6f, h.at("GarageParts/HanglockGarage")))
+      << "last handler " << h.pick->lastHandler();
+  h.pressHand();
+  h.walkTo(35.0f, 2.2f);
+  ASSERT_TRUE(h.openWithTheButton(h.at("GarageParts/GaragePort/Model"), "garageport")) << "the port opens";
+  h.tw.run(2.5);
+  EXPECT_TRUE(front.garagedoorOpen);
+
+  // The bonnet up, then the parts: the battery, the six bolts, the cylinder head, the spark plug.
+  h.place(kGarageDoorway, 90);
+  ASSERT_TRUE(h.walkTo(kBeforeTheBonnet.x, kBeforeTheBonnet.z));
+  ASSERT_TRUE(
+      h.openWithTheButton(h.at(std::string(kCar) + "MotorhuvHinge/MotorhuvCarLid/MotorhuvCar/Model"), "motorhuvClosed"))
+      << "the bonnet opens";
+  h.tw.run(1.5);
+  fitAtTheBonnet(h, "carbattery", "carbattery", "CarbatteryPlace");
+  if (HasFatalFailure()) return;
+  EXPECT_TRUE(car.batteryOK);
+  EXPECT_FALSE(h.pick->have("carbattery")) << "used up";
+
+  ASSERT_TRUE(h.fetch(h.lying("wrench"), "wrench"));
+  h.place(kGarageDoorway, 90);
+  ASSERT_TRUE(h.walkTo(kBeforeTheBonnet.x, kBeforeTheBonnet.z));
+  for (int bolt = 1; bolt <= 6; ++bolt) {
+    const std::string path = std::string(kCar) + "TopplocksSkruv" + std::to_string(bolt);
+    ASSERT_TRUE(h.aimAt(h.at(path))) << path << ": last handler " << h.pick->lastHandler();
+    h.pressHand();
+  }
+  EXPECT_EQ(car.topplocksskruvar, game::checkTheCar::kBolts);
+  EXPECT_TRUE(h.pick->have("wrench")) << "the wrench is kept";
+  fitAtTheBonnet(h, "topplock", "topplock", "TopplockPlace");
+  if (HasFatalFailure()) return;
+  EXPECT_TRUE(car.topplockOK);
+  fitAtTheBonnet(h, "sparkplug", "sparkplug", "SparkplugPlace");
+  if (HasFatalFailure()) return;
+  EXPECT_TRUE(car.sparkplugOK);
+
+  // The tank, holding the fill button until it is full.
+  ASSERT_TRUE(h.fetch(h.lying("gascan"), "gascan"));
+  h.place(kGarageDoorway, 90);
+  ASSERT_TRUE(h.walkTo(37.4f, 3.6f)) << "round the car's front";
+  ASSERT_TRUE(h.walkTo(37.4f, 8.3f)) << "beside the filler cap";
+  ASSERT_TRUE(h.aimAt(h.at(std::string(kCar) + "FueltankPlace"))) << "last handler " << h.pick->lastHandler();
+  auto fill = h.tw.input().tapPoint(h.tw.world(), "Canvas/Controls/FuelTankButton");
+  ASSERT_TRUE(fill) << "the fill button shows";
+  h.tw.touchDown(3, *fill);
+  EXPECT_TRUE(h.runUntil(15.0, [&] { return car.fuelOK; })) << "the tank fills";
+  h.tw.touchUp(3, *fill);
+  h.frames(2);
+
+  // The key, and in behind the wheel.
+  ASSERT_TRUE(h.fetch(h.lying("carkey"), "carKey"));
+  EXPECT_TRUE(car.playerHaveCarKey);
+  h.place(kGarageDoorway, 90);
+  ASSERT_TRUE(h.walkTo(32.6f, 4.2f));
+  ASSERT_TRUE(h.walkTo(33.0f, 7.0f)) << "beside the driver's door";
+  ASSERT_TRUE(h.shown("Canvas/Controls/InsideCarButton"));
+  h.tw.tap("Canvas/Controls/InsideCarButton");
+  ASSERT_TRUE(h.shown(std::string(kCar) + "InCarRig"));
+
+  h.tw.tap(std::string(kDrive) + "StartCarButton");
+  ASSERT_TRUE(car.engineOn) << "everything is in and the key in hand";
+  auto drive = [&](const char* button, const char* next) {
+    h.tw.tap(std::string(kDrive) + button);
+    return h.runUntil(6.0, [&] { return h.shown(std::string(kDrive) + next); });
+  };
+  ASSERT_TRUE(drive("ReverseButton", "ForwardButton")) << "back to the rear wall";
+  for (int hit = 1; hit <= 2; ++hit) {
+    ASSERT_TRUE(drive("ForwardButton", "ReverseButton")) << "into the wall";
+    EXPECT_EQ(front.hitGaragedoorCounter, float(hit));
+    ASSERT_TRUE(drive("ReverseButton", "ForwardButton"));
+  }
+  EXPECT_TRUE(h.shown("GarageParts/BrickWallStart")) << "two hits do not break it";
+  h.tw.tap(std::string(kDrive) + "ForwardButton");
+  ASSERT_TRUE(h.runUntil(5.0, [&] { return h.shown("GarageParts/BrickWallBroken"); })) << "the third goes through";
+  EXPECT_FALSE(h.shown("GarageParts/BrickWallStart"));
+  EXPECT_TRUE(h.shown("GarageParts/EscapeCam"));
+  ASSERT_TRUE(h.runUntil(15.0, [&] { return h.tw.scene().name() == "Menu"; })) << "the car ending ends in the menu";
+  EXPECT_EQ(h.hostStates(), (std::vector<int>{game::host_state::kMainMenu}));
+  EXPECT_EQ(h.tw.world().errorCount(), 0u);
+  std::printf("[ played ] the car on Normal: %.1f s of game\n", h.seconds() - start);
 }
 
 }  // namespace
