@@ -106,6 +106,23 @@ void PickUp::OtherDo3() {
   }
 }
 
+void PickUp::stowHeld() {
+  std::vector<engine::Ref<engine::Object>*> looks;
+  for (Held& held : items) looks.push_back(&held.model);
+  for (auto* extra : {&arrowArmborst, &Armborstladdad, &ArmborstOladdad}) looks.push_back(extra);
+  for (engine::Ref<engine::Object>* look : looks) {
+    if (!*look || !(*look)->activeSelf()) continue;
+    (*look)->setActive(false);
+    stowed_.push_back(*look);
+  }
+}
+
+void PickUp::unstowHeld() {
+  for (engine::Ref<engine::Object>& look : stowed_)
+    if (look) look->setActive(true);
+  stowed_.clear();
+}
+
 void PickUp::playPickUpSound(PickUpSound sound) {
   static constexpr engine::SoundName PickUp::*kClips[] = {&PickUp::plockaUppObject, &PickUp::plockaUppNyckel,
                                                           &PickUp::plockaUppCrossbow, &PickUp::pickUpTeddy,

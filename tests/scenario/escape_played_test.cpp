@@ -302,8 +302,20 @@ TEST(PlayedEscape, TheCarIsMendedStartedAndDrivenThroughTheGarageWallIntoTheCarE
   ASSERT_TRUE(h.walkTo(32.6f, 4.2f));
   ASSERT_TRUE(h.walkTo(33.0f, 7.0f)) << "beside the driver's door";
   ASSERT_TRUE(h.shown("Canvas/Controls/InsideCarButton"));
+  engine::Object& keyInHand = h.at("HandHolder/carKey");
+  ASSERT_TRUE(keyInHand.activeInHierarchy());
   h.tw.tap("Canvas/Controls/InsideCarButton");
   ASSERT_TRUE(h.shown(std::string(kCar) + "InCarRig"));
+  EXPECT_FALSE(keyInHand.activeInHierarchy()) << "what he carries is out of sight behind the wheel";
+  EXPECT_TRUE(h.pick->have("carKey")) << "but still his";
+  // Out again, and it is back in his hand; then in for good.
+  EXPECT_FALSE(h.shown("Canvas/Controls/InsideCarButton")) << "seated, the way out is the out-of-car button";
+  h.tw.tap(std::string(kDrive) + "OutOfCarButton");
+  EXPECT_TRUE(h.shown("Player"));
+  EXPECT_TRUE(keyInHand.activeInHierarchy()) << "back in his hand beside the car";
+  h.frames(10);
+  h.tw.tap("Canvas/Controls/InsideCarButton");
+  EXPECT_FALSE(keyInHand.activeInHierarchy());
 
   h.tw.tap(std::string(kDrive) + "StartCarButton");
   ASSERT_TRUE(car.engineOn) << "everything is in and the key in hand";
@@ -319,7 +331,11 @@ TEST(PlayedEscape, TheCarIsMendedStartedAndDrivenThroughTheGarageWallIntoTheCarE
   }
   EXPECT_TRUE(h.shown("GarageParts/BrickWallStart")) << "two hits do not break it";
   h.tw.tap(std::string(kDrive) + "ForwardButton");
+  for (const char* button : {"Canvas/Controls/InsideCarButton", "Canvas/Controls/CarControls/OutOfCarButton"})
+    EXPECT_FALSE(h.shown(button)) << button << ": no getting out of the escape";
   ASSERT_TRUE(h.runUntil(5.0, [&] { return h.shown("GarageParts/BrickWallBroken"); })) << "the third goes through";
+  for (const char* button : {"Canvas/Controls/InsideCarButton", "Canvas/Controls/CarControls/OutOfCarButton"})
+    EXPECT_FALSE(h.shown(button)) << button << ": no getting out of the escape";
   EXPECT_FALSE(h.shown("GarageParts/BrickWallStart"));
   EXPECT_TRUE(h.shown("GarageParts/EscapeCam"));
   ASSERT_TRUE(h.runUntil(15.0, [&] { return h.tw.scene().name() == "Menu"; })) << "the car ending ends in the menu";

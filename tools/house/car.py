@@ -98,8 +98,9 @@ def inside_car_button():
             "pickupButton": CONTROLS + "/PickUpButton", "openDoorButton": CONTROLS + "/OpenDoorButton",
             "mittenRing": CONTROLS + "/MittenRing", "startButton": BUTTONS + "/StartCarButton",
             "reverseButton": BUTTONS + "/ReverseButton", "forwardButton": BUTTONS + "/ForwardButton",
+            "outOffCarButton": BUTTONS + "/OutOfCarButton",
             # The hand holder also runs the look loop, which must not stop: only what he carries goes.
-            "objectsHolder": CAR + "/HeldWhileDriving", "spraySoundholder": "Sounds/SpraySound",
+            "objectsHolder": CAR + "/HeldWhileDriving", "handHolder": HAND, "spraySoundholder": "Sounds/SpraySound",
             "sprayParticle": HAND + "/SprayParticle", "soundEffects": "SoundEffects",
             "engineOffSound": "Sounds/EngineOffSound", "engineOnSound": "Sounds/EngineOnSound",
             "engineStartSound": "Sounds/EngineStartSound"}
