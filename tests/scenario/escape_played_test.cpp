@@ -338,6 +338,14 @@ TEST(PlayedEscape, TheCarIsMendedStartedAndDrivenThroughTheGarageWallIntoTheCarE
     EXPECT_FALSE(h.shown(button)) << button << ": no getting out of the escape";
   EXPECT_FALSE(h.shown("GarageParts/BrickWallStart"));
   EXPECT_TRUE(h.shown("GarageParts/EscapeCam"));
+  // The wall tears the bonnet off: it flies up off the car and is no lid to open any more.
+  engine::Ref<engine::Object> bonnet(h.tw.scene().find("MotorhuvCar"));
+  ASSERT_TRUE(bonnet);
+  const float hingeY = h.at(std::string(kCar) + "MotorhuvHinge").transform().position().y;
+  h.frames(20);
+  EXPECT_EQ(bonnet->parent(), nullptr) << "off the car";
+  EXPECT_EQ(bonnet->tag(), "Untagged");
+  EXPECT_GT(bonnet->transform().position().y, hingeY + 0.5f) << "thrown up";
   ASSERT_TRUE(h.runUntil(15.0, [&] { return h.tw.scene().name() == "Menu"; })) << "the car ending ends in the menu";
   EXPECT_EQ(h.hostStates(), (std::vector<int>{game::host_state::kMainMenu}));
   EXPECT_EQ(h.tw.world().errorCount(), 0u);

@@ -160,6 +160,9 @@ def wire_house(scene):
         obj("BumperTouch", comps=[{"type": "BoxCollider", "size": [1.2, 3.0, 4.0], "isTrigger": True},
                                   {"type": "carbumberTrigger", "bumper": CAR + "/CarBumper"}])]
     find(objects, CAR + "/CarHitTriggers")["active"] = False  # on while the car drives
+    # The wall tears the bonnet off as the car goes through.
+    add(find(objects, CAR + "/MotorhuvHinge"), "motorhuvLoss", motorhuv=CAR + "/MotorhuvHinge/MotorhuvCarLid/MotorhuvCar",
+        brickWallBroken="GarageParts/BrickWallBroken")
     # The car's body is what the sensors know it by.
     find(objects, CAR + "/CarBody")["tag"] = "car"
 
