@@ -256,6 +256,7 @@ TEST(PlayedEscape, TheCarIsMendedStartedAndDrivenThroughTheGarageWallIntoTheCarE
   // The bonnet up, then the parts: the battery, the six bolts, the cylinder head, the spark plug.
   h.place(kGarageDoorway, 90);
   ASSERT_TRUE(h.walkTo(kBeforeTheBonnet.x, kBeforeTheBonnet.z));
+  EXPECT_FALSE(h.aimAt(h.at(std::string(kCar) + "CarbatteryPlace"))) << "the shut bonnet covers the engine bay";
   ASSERT_TRUE(
       h.openWithTheButton(h.at(std::string(kCar) + "MotorhuvHinge/MotorhuvCarLid/MotorhuvCar/Model"), "motorhuvClosed"))
       << "the bonnet opens";
