@@ -296,13 +296,23 @@ TEST(PlayedEscape, TheCarIsMendedStartedAndDrivenThroughTheGarageWallIntoTheCarE
   h.tw.touchUp(3, *fill);
   h.frames(2);
 
+  // Everything in but the key: he tries it anyway, is told, and gets out again.
+  auto toTheDriversDoor = [&] {
+    h.place(kGarageDoorway, 90);
+    return h.walkTo(32.6f, 4.2f) && h.walkTo(33.0f, 7.0f) && h.shown("Canvas/Controls/InsideCarButton");
+  };
+  ASSERT_TRUE(toTheDriversDoor()) << "the get-in button shows beside the driver's door";
+  h.tw.tap("Canvas/Controls/InsideCarButton");
+  h.tw.tap(std::string(kDrive) + "StartCarButton");
+  EXPECT_TRUE(h.shown("Canvas/Messages/needCarkeyText"));
+  EXPECT_FALSE(car.engineOn);
+  h.tw.tap(std::string(kDrive) + "OutOfCarButton");
+  ASSERT_TRUE(h.shown("Player"));
+
   // The key, and in behind the wheel.
   ASSERT_TRUE(h.fetch(h.lying("carkey"), "carKey"));
   EXPECT_TRUE(car.playerHaveCarKey);
-  h.place(kGarageDoorway, 90);
-  ASSERT_TRUE(h.walkTo(32.6f, 4.2f));
-  ASSERT_TRUE(h.walkTo(33.0f, 7.0f)) << "beside the driver's door";
-  ASSERT_TRUE(h.shown("Canvas/Controls/InsideCarButton"));
+  ASSERT_TRUE(toTheDriversDoor());
   engine::Object& keyInHand = h.at("HandHolder/carKey");
   ASSERT_TRUE(keyInHand.activeInHierarchy());
   h.tw.tap("Canvas/Controls/InsideCarButton");
