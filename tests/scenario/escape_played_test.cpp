@@ -132,8 +132,8 @@ struct Played : look_scenario::LookHouse {
   const std::vector<int>& hostStates() { return tw.world().system<game::HostBridge>()->states(); }
 };
 
-// Cuts both lamps' cables, knocks both planks off, opens the padlock and the door; true once the
-// door has opened (the escape has started).
+// Cuts both lamps' cables, knocks both planks off, opens the padlock, and opens the door with the
+// house key: the escape has begun when it returns without a fatal failure.
 void clearTheEasyDoorAndOpenIt(Played& h) {
   auto& door = *h.at("GameController").getComponent<game::CheckExitDoor>();
 
@@ -172,7 +172,7 @@ void clearTheEasyDoorAndOpenIt(Played& h) {
 
   ASSERT_TRUE(h.fetch(h.lying("exitkey"), "exitKey")) << "the house key is taken";
   ASSERT_TRUE(h.atTheExitDoor(15.0f, h.at("ExitDoorArea/ExitDoor"))) << "last handler " << h.pick->lastHandler();
-  EXPECT_EQ(door.counter, 4.0f) << "two lamps, the planks and the padlock count a step each";
+  EXPECT_EQ(door.counter, 4.0f) << "a step each: the two lamps, the planks, the padlock";
   EXPECT_FALSE(h.shown("ExitDoorArea/CodeLock")) << "Easy puts no code padlock on the door";
   h.pressHand();
   EXPECT_FALSE(h.shown("Canvas/HintTexts/CantopenDoorYetText"));
