@@ -6,6 +6,7 @@
 #include <array>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/assets.h"
@@ -184,7 +185,7 @@ class PickUp final : public engine::Component {
 
   engine::SequenceHandle loop_;
   std::string_view lastHandler_;
-  std::vector<engine::Ref<engine::Object>> stowed_;
+  std::vector<std::pair<engine::Ref<engine::Object>, std::size_t>> stowed_;  // a hand look, its item
 };
 
 }  // namespace game

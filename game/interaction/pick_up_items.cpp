@@ -107,19 +107,20 @@ void PickUp::OtherDo3() {
 }
 
 void PickUp::stowHeld() {
-  std::vector<engine::Ref<engine::Object>*> looks;
-  for (Held& held : items) looks.push_back(&held.model);
-  for (auto* extra : {&arrowArmborst, &Armborstladdad, &ArmborstOladdad}) looks.push_back(extra);
-  for (engine::Ref<engine::Object>* look : looks) {
-    if (!*look || !(*look)->activeSelf()) continue;
-    (*look)->setActive(false);
-    stowed_.push_back(*look);
-  }
+  static const std::size_t crossbow = *heldItemIndex("armborst");
+  auto stow = [this](engine::Ref<engine::Object>& look, std::size_t owner) {
+    if (!look || !look->activeSelf()) return;
+    look->setActive(false);
+    stowed_.push_back({look, owner});
+  };
+  for (std::size_t item = 0; item < items.size(); ++item) stow(items[item].model, item);
+  for (auto* extra : {&arrowArmborst, &Armborstladdad, &ArmborstOladdad}) stow(*extra, crossbow);
 }
 
 void PickUp::unstowHeld() {
-  for (engine::Ref<engine::Object>& look : stowed_)
-    if (look) look->setActive(true);
+  // Only what is still his: a capture in the car puts down what he held.
+  for (auto& [look, owner] : stowed_)
+    if (look && items[owner].have) look->setActive(true);
   stowed_.clear();
 }
 
