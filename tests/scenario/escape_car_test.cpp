@@ -178,6 +178,15 @@ TEST(Car, GettingOutPutsHimBesideTheCarAndStopsTheEngineButKeepsWhereItMayDrive)
     EXPECT_FALSE(g.shown(std::string(kButtons) + button)) << button;
   EXPECT_TRUE(g.shown("Canvas/Controls/JoystickParent"));
   EXPECT_TRUE(g.car->forwardOK) << "the car is still at the rear wall";
+  // Out at the rear wall he stands at the driver's door, so the get-in button is offered; it goes
+  // once he walks off.
+  EXPECT_TRUE(g.shown("Canvas/Controls/InsideCarButton"));
+  engine::Object& player = g.house.at("Player");
+  const engine::vec3 beside = player.transform().position();
+  player.transform().setPosition(beside + engine::vec3(-2.5f, 0, 0));
+  g.house.tw().frames(10);
+  EXPECT_FALSE(g.shown("Canvas/Controls/InsideCarButton")) << "not offered away from the car";
+  player.transform().setPosition(beside);
 
   // Back in and started again, it drives at the wall next.
   g.house.tw().frames(10);

@@ -55,8 +55,13 @@ def sensors():
     # Just inside the port, and just before the back wall; the car's body (tagged "car") enters them.
     # Grouped so the car's game-over drive can switch them off together.
     return [group("CarSensors", [zone("CarFrontSensor", (X, 0.8, 0.6), (5.0, 1.2, 0.6)),
-                                 zone("CarBackSensor", (X, 0.8, 13.3), (5.0, 1.2, 0.6))]),
-            zone("CarDoorZone", (X - 2.0, 1.0, HOME + 0.2), (1.4, 2.0, 2.4))]
+                                 zone("CarBackSensor", (X, 0.8, 13.3), (5.0, 1.2, 0.6))])]
+
+
+def door_zone():
+    """Beside the driver's door, offering the get-in button; it goes where the car goes, so he
+    gets out into it wherever the car stands."""
+    return zone("CarDoorZone", (-2.0, 1.0, 0.2), (1.4, 2.0, 2.4))
 
 
 def check_the_car():
@@ -125,7 +130,7 @@ def wire_house(scene):
     garage = find(objects, "GarageParts")
     garage["children"] += [*sensors(), car_sounds()]
     car = find(objects, CAR)
-    car["children"] += [driver_seat(), obj("HeldWhileDriving")]
+    car["children"] += [driver_seat(), obj("HeldWhileDriving"), door_zone()]
     find(objects, CONTROLS)["children"] += [obj("ShootGunButtonHolder"), obj("SprayButtonHolder")]
     find(objects, MESSAGES)["children"].append(
         ui_text("TheEndCarText", (0.5, 0.5), (0, 200), (900, 60), "You broke out. You got away.", font=30, active=False))
@@ -137,7 +142,7 @@ def wire_house(scene):
     add(find(objects, CAR + "/CarHitTriggers"), "carHitMorga")
     # Standing beside the car she is out of its way.
     add(find(objects, "GarageParts/MorgaStandCarTrigger"), "morgaStandCarTrigger", morga=MORGA)
-    add(find(objects, "GarageParts/CarDoorZone"), "bedTrigger", button=CONTROLS + "/InsideCarButton")
+    add(find(objects, CAR + "/CarDoorZone"), "bedTrigger", button=CONTROLS + "/InsideCarButton")
     add(find(objects, CONTROLS + "/InsideCarButton"), "insideCarButton", **inside_car_button())
     forward, reverse = drive_buttons()
     add(find(objects, BUTTONS + "/ForwardButton"), "forwardCar", **forward)
