@@ -9,6 +9,7 @@
 #include "game/common/scene_access.h"
 #include "game/escape/car_sensors.h"
 #include "game/escape/check_the_car.h"
+#include "game/interaction/pick_up.h"
 #include "game/pursuer/enemy_ai_morga.h"
 #include "game/pursuer/sound_effects.h"
 
@@ -120,9 +121,12 @@ void insideCarButton::getIn() {
                      &sprayButtonHolder, &pickupButton, &openDoorButton, &mittenRing})
     setActive(*hide, false);
   setActive(startButton, true);
+  btn1->object().setActive(false);
+  setActive(outOffCarButton, true);
   componentOn<game::soundEffects>(soundEffects).CarIn();
   setActive(engineOffSound, false);
   setActive(objectsHolder, false);
+  componentOn<PickUp>(handHolder).stowHeld();
   showLabel(secondLabel);
 }
 
@@ -137,9 +141,11 @@ void insideCarButton::getOut() {
   for (auto* show :
        {&joystick, &crouchButton, &dropButtonHolder, &shootButtonHolder, &shootGunButtonHolder, &sprayButtonHolder})
     setActive(*show, true);
-  for (auto* hide : {&spraySoundholder, &sprayParticle, &startButton, &reverseButton, &forwardButton})
+  for (auto* hide : {&spraySoundholder, &sprayParticle, &startButton, &reverseButton, &forwardButton, &outOffCarButton})
     setActive(*hide, false);
+  btn1->object().setActive(true);
   setActive(objectsHolder, true);
+  componentOn<PickUp>(handHolder).unstowHeld();
   componentOn<game::soundEffects>(soundEffects).CarOut();
   setActive(engineOffSound, true);
   setActive(engineOnSound, false);
@@ -177,7 +183,9 @@ void insideCarButton::fields(engine::Fields& f) {
   LH_FIELD(f, startButton);
   LH_FIELD(f, reverseButton);
   LH_FIELD(f, forwardButton);
+  LH_FIELD(f, outOffCarButton);
   LH_FIELD(f, objectsHolder);
+  LH_FIELD(f, handHolder);
   LH_FIELD(f, spraySoundholder);
   LH_FIELD(f, sprayParticle);
   LH_FIELD(f, soundEffects);

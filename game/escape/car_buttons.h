@@ -63,7 +63,8 @@ class reverseCar final : public CarButton {
 };
 
 // One button that toggles: in, the player's body goes and the view is the driver's; out, he
-// stands beside the car again.
+// stands beside the car again. Seated, the way out is the out-of-car button, which the drives
+// hide while the car moves and through the escape; this one shows again once he is out.
 class insideCarButton final : public CarButton {
   COMPONENT_TYPE(insideCarButton)
 
@@ -75,7 +76,8 @@ class insideCarButton final : public CarButton {
   engine::Ref<engine::Object> player, inCoffin, underBedCam, playerPosition, morga, gameController;
   engine::Ref<engine::Object> joystick, crouchButton, dropButtonHolder, shootButtonHolder, shootGunButtonHolder;
   engine::Ref<engine::Object> sprayButtonHolder, pickupButton, openDoorButton, mittenRing;
-  engine::Ref<engine::Object> startButton, reverseButton, forwardButton, objectsHolder;
+  engine::Ref<engine::Object> startButton, reverseButton, forwardButton, outOffCarButton, objectsHolder;
+  engine::Ref<engine::Object> handHolder;  // carries PickUp, whose hand models go while he drives
   engine::Ref<engine::Object> spraySoundholder, sprayParticle;
   engine::Ref<engine::Object> soundEffects, engineOffSound, engineOnSound, engineStartSound;
 

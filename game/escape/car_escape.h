@@ -34,4 +34,23 @@ class carbumberTrigger final : public engine::Component {
   void fields(engine::Fields& f) override;
 };
 
+// On the bonnet's hinge: as the car goes through the wall the bonnet is torn loose and thrown up
+// off the car, tumbling into the rubble; no longer a lid to open, it is cleared away later.
+class motorhuvLoss final : public engine::Component {
+  COMPONENT_TYPE(motorhuvLoss)
+
+ public:
+  static constexpr float kThrownUp = 5;     // m/s
+  static constexpr float kThrownAhead = 2;  // m/s, the way the car goes
+  static constexpr float kTumble = 4;       // rad/s about the car's width
+  static constexpr float kBonnetGone = 8;   // s
+
+  bool loose = false;
+  engine::Ref<engine::Object> motorhuv;         // the bonnet itself
+  engine::Ref<engine::Object> brickWallBroken;  // shown as the car breaks through
+
+  void update() override;
+  void fields(engine::Fields& f) override;
+};
+
 }  // namespace game

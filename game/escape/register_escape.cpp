@@ -23,6 +23,7 @@ void registerEscapeComponents(engine::ComponentRegistry& registry) {
   registry.add<carHitMorga>();
   registry.add<theEndCarEscape>();
   registry.add<carbumberTrigger>();
+  registry.add<motorhuvLoss>();
 }
 
 }  // namespace game

@@ -6,6 +6,8 @@
 #include <array>
 #include <span>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/core/assets.h"
 #include "engine/core/component.h"
@@ -108,6 +110,11 @@ class PickUp final : public engine::Component {
   // Every target's row, in the order the look loop compares the tags.
   static std::span<const HandRow> targetRows();
 
+  // What he carries goes out of sight while he sits in the car (the hand holder runs the look
+  // loop, so it stays on), and what was shown comes back as he gets out.
+  void stowHeld();
+  void unstowHeld();
+
   // The have flag of the hand model `model` ("battery", "hammare"...); throws on an unknown one.
   bool& have(std::string_view model);
   // The handler the last pass called ("Rayhammer", "RayOther", "OtherDo1"...).
@@ -178,6 +185,7 @@ class PickUp final : public engine::Component {
 
   engine::SequenceHandle loop_;
   std::string_view lastHandler_;
+  std::vector<std::pair<engine::Ref<engine::Object>, std::size_t>> stowed_;  // a hand look, its item
 };
 
 }  // namespace game

@@ -106,6 +106,24 @@ void PickUp::OtherDo3() {
   }
 }
 
+void PickUp::stowHeld() {
+  static const std::size_t crossbow = *heldItemIndex("armborst");
+  auto stow = [this](engine::Ref<engine::Object>& look, std::size_t owner) {
+    if (!look || !look->activeSelf()) return;
+    look->setActive(false);
+    stowed_.push_back({look, owner});
+  };
+  for (std::size_t item = 0; item < items.size(); ++item) stow(items[item].model, item);
+  for (auto* extra : {&arrowArmborst, &Armborstladdad, &ArmborstOladdad}) stow(*extra, crossbow);
+}
+
+void PickUp::unstowHeld() {
+  // Only what is still his: a capture in the car puts down what he held.
+  for (auto& [look, owner] : stowed_)
+    if (look && items[owner].have) look->setActive(true);
+  stowed_.clear();
+}
+
 void PickUp::playPickUpSound(PickUpSound sound) {
   static constexpr engine::SoundName PickUp::*kClips[] = {&PickUp::plockaUppObject, &PickUp::plockaUppNyckel,
                                                           &PickUp::plockaUppCrossbow, &PickUp::pickUpTeddy,

@@ -16,6 +16,7 @@
 #include "game/escape/car_sensors.h"
 #include "game/escape/check_the_car.h"
 #include "game/host/host_bridge.h"
+#include "game/interaction/pick_up.h"
 #include "tests/scenario/day_cycle_house.h"
 
 namespace {
@@ -177,6 +178,15 @@ TEST(Car, GettingOutPutsHimBesideTheCarAndStopsTheEngineButKeepsWhereItMayDrive)
     EXPECT_FALSE(g.shown(std::string(kButtons) + button)) << button;
   EXPECT_TRUE(g.shown("Canvas/Controls/JoystickParent"));
   EXPECT_TRUE(g.car->forwardOK) << "the car is still at the rear wall";
+  // Out at the rear wall he stands at the driver's door, so the get-in button is offered; it goes
+  // once he walks off.
+  EXPECT_TRUE(g.shown("Canvas/Controls/InsideCarButton"));
+  engine::Object& player = g.house.at("Player");
+  const engine::vec3 beside = player.transform().position();
+  player.transform().setPosition(beside + engine::vec3(-2.5f, 0, 0));
+  g.house.tw().frames(10);
+  EXPECT_FALSE(g.shown("Canvas/Controls/InsideCarButton")) << "not offered away from the car";
+  player.transform().setPosition(beside);
 
   // Back in and started again, it drives at the wall next.
   g.house.tw().frames(10);
@@ -184,6 +194,26 @@ TEST(Car, GettingOutPutsHimBesideTheCarAndStopsTheEngineButKeepsWhereItMayDrive)
   g.press("StartCarButton");
   EXPECT_TRUE(g.shown(std::string(kButtons) + "ForwardButton"));
   EXPECT_FALSE(g.shown(std::string(kButtons) + "ReverseButton"));
+  EXPECT_EQ(g.house.tw().world().errorCount(), 0u);
+}
+
+TEST(Car, WhatHeHoldsIsOutOfSightInTheCarAndOnlyWhatHeStillHoldsComesBack) {
+  Garage g;
+  auto& pick = g.house.component<game::PickUp>("HandHolder");
+  engine::Object& key = g.house.at("HandHolder/carKey");
+  pick.have("carKey") = true;  // as taking it leaves the hand
+  key.setActive(true);
+  g.getIn();
+  EXPECT_FALSE(key.activeSelf()) << "out of sight behind the wheel";
+  g.press("OutOfCarButton");
+  EXPECT_TRUE(key.activeSelf()) << "in his hand again beside the car";
+
+  g.getIn();
+  pick.dropObject = true;  // a capture in the car puts down what he holds
+  g.house.tw().frames(10);
+  ASSERT_FALSE(pick.have("carKey"));
+  g.press("OutOfCarButton");
+  EXPECT_FALSE(key.activeSelf()) << "what was put down does not come back to his hand";
   EXPECT_EQ(g.house.tw().world().errorCount(), 0u);
 }
 

@@ -12,7 +12,7 @@
 
 namespace look_scenario {
 
-LookHouse::LookHouse() {
+LookHouse::LookHouse(const Prepare& prepare) : PlayerHouse(prepare) {
   engine::Object* hand = tw.scene().findPath("HandHolder");
   pick = hand ? hand->getComponent<game::PickUp>() : nullptr;
   seeRay = tw.scene().findPath("Player/CameraShakeAnim/Main Camera/SeeRay");

@@ -18,7 +18,7 @@ using engine::vec3;
 
 class LookHouse : public player_scenario::PlayerHouse {
  public:
-  LookHouse();
+  explicit LookHouse(const Prepare& prepare = {});
 
   game::PickUp* pick = nullptr;
   engine::Object* seeRay = nullptr;

@@ -24,7 +24,8 @@ engine::Object* at(testing_support::TestWorld& tw, const std::string& path) {
 }
 }  // namespace
 
-PlayerHouse::PlayerHouse() {
+PlayerHouse::PlayerHouse(const Prepare& prepare) {
+  if (prepare) prepare(tw.settings());
   tw.loadScene("Scene");
   player = at(tw, "Player");
   engine::Object* joystickParent = at(tw, "Canvas/Controls/JoystickParent");

@@ -3,6 +3,7 @@
 // settings), the opening played through to the hand-over when the day cycle is in the scene
 // (else the player and the joystick are switched on as it would), the pursuer's logic off so
 // she stays out of the way, and the player put where a test wants him.
+#include <functional>
 #include <string>
 
 #include "engine/core/math.h"
@@ -10,6 +11,7 @@
 
 namespace engine {
 class Animation;
+class SettingsStore;
 class TouchPad;
 }  // namespace engine
 
@@ -27,7 +29,9 @@ using engine::vec3;
 
 class PlayerHouse {
  public:
-  PlayerHouse();
+  // Writes into the fresh settings store before the house is entered (a difficulty, say).
+  using Prepare = std::function<void(engine::SettingsStore&)>;
+  explicit PlayerHouse(const Prepare& prepare = {});
 
   testing_support::TestWorld tw;
   engine::Object* player = nullptr;

@@ -55,8 +55,13 @@ def sensors():
     # Just inside the port, and just before the back wall; the car's body (tagged "car") enters them.
     # Grouped so the car's game-over drive can switch them off together.
     return [group("CarSensors", [zone("CarFrontSensor", (X, 0.8, 0.6), (5.0, 1.2, 0.6)),
-                                 zone("CarBackSensor", (X, 0.8, 13.3), (5.0, 1.2, 0.6))]),
-            zone("CarDoorZone", (X - 2.0, 1.0, HOME + 0.2), (1.4, 2.0, 2.4))]
+                                 zone("CarBackSensor", (X, 0.8, 13.3), (5.0, 1.2, 0.6))])]
+
+
+def door_zone():
+    """Beside the driver's door, offering the get-in button; it goes where the car goes, so he
+    gets out into it wherever the car stands."""
+    return zone("CarDoorZone", (-2.0, 1.0, 0.2), (1.4, 2.0, 2.4))
 
 
 def check_the_car():
@@ -98,8 +103,9 @@ def inside_car_button():
             "pickupButton": CONTROLS + "/PickUpButton", "openDoorButton": CONTROLS + "/OpenDoorButton",
             "mittenRing": CONTROLS + "/MittenRing", "startButton": BUTTONS + "/StartCarButton",
             "reverseButton": BUTTONS + "/ReverseButton", "forwardButton": BUTTONS + "/ForwardButton",
+            "outOffCarButton": BUTTONS + "/OutOfCarButton",
             # The hand holder also runs the look loop, which must not stop: only what he carries goes.
-            "objectsHolder": CAR + "/HeldWhileDriving", "spraySoundholder": "Sounds/SpraySound",
+            "objectsHolder": CAR + "/HeldWhileDriving", "handHolder": HAND, "spraySoundholder": "Sounds/SpraySound",
             "sprayParticle": HAND + "/SprayParticle", "soundEffects": "SoundEffects",
             "engineOffSound": "Sounds/EngineOffSound", "engineOnSound": "Sounds/EngineOnSound",
             "engineStartSound": "Sounds/EngineStartSound"}
@@ -124,7 +130,7 @@ def wire_house(scene):
     garage = find(objects, "GarageParts")
     garage["children"] += [*sensors(), car_sounds()]
     car = find(objects, CAR)
-    car["children"] += [driver_seat(), obj("HeldWhileDriving")]
+    car["children"] += [driver_seat(), obj("HeldWhileDriving"), door_zone()]
     find(objects, CONTROLS)["children"] += [obj("ShootGunButtonHolder"), obj("SprayButtonHolder")]
     find(objects, MESSAGES)["children"].append(
         ui_text("TheEndCarText", (0.5, 0.5), (0, 200), (900, 60), "You broke out. You got away.", font=30, active=False))
@@ -136,7 +142,7 @@ def wire_house(scene):
     add(find(objects, CAR + "/CarHitTriggers"), "carHitMorga")
     # Standing beside the car she is out of its way.
     add(find(objects, "GarageParts/MorgaStandCarTrigger"), "morgaStandCarTrigger", morga=MORGA)
-    add(find(objects, "GarageParts/CarDoorZone"), "bedTrigger", button=CONTROLS + "/InsideCarButton")
+    add(find(objects, CAR + "/CarDoorZone"), "bedTrigger", button=CONTROLS + "/InsideCarButton")
     add(find(objects, CONTROLS + "/InsideCarButton"), "insideCarButton", **inside_car_button())
     forward, reverse = drive_buttons()
     add(find(objects, BUTTONS + "/ForwardButton"), "forwardCar", **forward)
@@ -159,6 +165,9 @@ def wire_house(scene):
         obj("BumperTouch", comps=[{"type": "BoxCollider", "size": [1.2, 3.0, 4.0], "isTrigger": True},
                                   {"type": "carbumberTrigger", "bumper": CAR + "/CarBumper"}])]
     find(objects, CAR + "/CarHitTriggers")["active"] = False  # on while the car drives
+    # The wall tears the bonnet off as the car goes through.
+    add(find(objects, CAR + "/MotorhuvHinge"), "motorhuvLoss", motorhuv=CAR + "/MotorhuvHinge/MotorhuvCarLid/MotorhuvCar",
+        brickWallBroken="GarageParts/BrickWallBroken")
     # The car's body is what the sensors know it by.
     find(objects, CAR + "/CarBody")["tag"] = "car"
 

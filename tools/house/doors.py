@@ -103,6 +103,9 @@ def door_component(kind, leaf):
 # The depth of a leaf's obstacle. An open leaf carves this, widened by her radius, out of the
 # floor she walks; any deeper and the carve beside the hinge closes the doorway to her path.
 OBSTACLE_DEPTH = 0.1
+# The bonnet's front edge folds down to the car's body, so the closed bonnet hides the engine bay
+# from the front as well as from above. Its collider is the leaf's own: a ray on it reads the lid.
+LIPS = {"Motorhuv": 0.3}
 
 
 def door_prefab(kind):
@@ -130,6 +133,10 @@ def door_prefab(kind):
     if kind in OBSTACLE:
         # A shut leaf stops the pursuer; the door's component makes it carve while it stands open.
         comps.append(obstacle((w, h, OBSTACLE_DEPTH), center=centre))
+    lip = LIPS.get(kind)
+    if lip:
+        lip_centre, lip_size = (0, -lip / 2, -size[2] + 0.03), (w, lip, 0.06)
+        comps.insert(1, box_collider(size=lip_size, center=lip_centre))
     if kind in MEMBERS:
         comps.append(door_component(kind, leaf))
     # A room door is drawn a person's height; its collider keeps the whole opening shut, the
@@ -139,7 +146,7 @@ def door_prefab(kind):
     model = visual("Model", (centre[0], drawn_h / 2, centre[2]) if room_door else centre,
                    (w, drawn_h, t) if room_door else collider_size, col)
     knob_x = (-w + 0.15) if mirrored else (w - 0.15)
-    children = [model]
+    children = [model] + ([visual("Lip", lip_centre, lip_size, col)] if lip else [])
     if room_door and kind != "PrisonDoor":
         # Two raised panels on each face, so the leaf reads as a door and not a board.
         for y0, y1 in ((0.25, 1.15), (1.45, drawn_h - 0.25)):

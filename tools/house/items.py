@@ -67,6 +67,8 @@ def _collider(shape, size):
         return sphere_collider(0.5)
     if shape == "capsule":
         return capsule_collider(0.5, 2.0)
+    if shape == "cylinder":
+        return box_collider(size=(1, 2, 1))  # the cylinder mesh is two units tall, as the capsule
     return box_collider()
 
 

@@ -238,8 +238,12 @@ def car():
     return obj("Car", pos=(cx, 0, cz), comps=[animation(car_parts.DRIVE_CLIPS)], children=[
         solid("CarBody", (0, 0.7, 0), (2.0, 1.0, 4.4), "car"),
         visual("CarCabin", (0, 1.45, 0.3), (1.8, 0.6, 2.0), [0.25, 0.35, 0.5, 1]),
-        obj("MotorhuvHinge", pos=(0, 1.22, -0.9), children=[
+        # The closed bonnet lies over the engine parts (the fitted battery stands highest), so the
+        # look ray finds the bolts and the part places only with it up; the wings close the gap
+        # under it at the sides and, having no collider, leave the rays through.
+        obj("MotorhuvHinge", pos=(0, 1.52, -0.9), children=[
             {"name": "MotorhuvCarLid", "prefab": "Motorhuv"}]),
+        *[visual(f"Wing{side}", (x, 1.36, -1.5), (0.1, 0.32, 1.2), "car") for side, x in (("L", -0.95), ("R", 0.95))],
         obj("BakluckaHinge", pos=(0, 1.22, 1.7), children=[{"name": "BakluckaLid", "prefab": "Baklucka", "rotation": [0, 180, 0]}]),
         obj("CarBumper", pos=(0, 0.45, -2.25), scale=(2.1, 0.3, 0.2),
             comps=[renderer("box", "metal"), box_collider(), rigidbody(5, kinematic=True)]),
@@ -248,7 +252,8 @@ def car():
         animated("Handskfack", (0.5, 1.1, -0.8), (0.4, 0.15, 0.2), "black", [swing("handskfackOpen", "x", 60, 0.5)],
                  tag="handskfack"),
         target("TopplockPlace", (0, 1.25, -1.5), (0.6, 0.06, 0.4), "metal", "topplockPlace"),
-        *[target(f"TopplocksSkruv{i + 1}", (-0.25 + (i % 3) * 0.25, 1.3, -1.68 + (i // 3) * 0.36), (0.07, 0.07, 0.07),
+        # The head's bolts stand well up out of it: small targets, aimed at from in front.
+        *[target(f"TopplocksSkruv{i + 1}", (-0.25 + (i % 3) * 0.25, 1.34, -1.68 + (i // 3) * 0.36), (0.09, 0.12, 0.09),
                  "yellow", "topplocksskruv") for i in range(6)],
         animated("Tanklock", (1.04, 0.9, 1.3), (0.03, 0.22, 0.22), "car",
                  [swing("tanklockOpen", "y", -80, 0.4), swing("tanklockClose", "y", 0, 0.4, start=-80)],
