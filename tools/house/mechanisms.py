@@ -482,8 +482,22 @@ LIGHTS = [
 ]
 
 
+MOONLIGHT = [0.55, 0.62, 0.95]
+
+
+def lamp_fitting(col):
+    """What a player sees of a room's lamp: a cord, a shade and a glowing bulb. All of it sits above
+    the light's point, so its shadow falls on the ceiling only, never into the room."""
+    glow = [min(1.0, v * 0.9) for v in (col if isinstance(col, list) else [1.0, 0.85, 0.6])]
+    return [visual("LampCord", (0, 0.26, 0), (0.02, 0.12, 0.02), "black"),
+            visual("LampShade", (0, 0.19, 0), (0.55, 0.05, 0.55), [0.35, 0.28, 0.2], shape="cylinder",
+                   emission=[v * 0.25 for v in glow]),
+            visual("LampBulb", (0, 0.12, 0), (0.1, 0.1, 0.1), [1, 1, 1], shape="sphere", emission=glow)]
+
+
 def lights():
-    return group("Lights", [obj(f"Light{i + 1}", pos=p, comps=[light(c, k, r)] + lighting.flicker_for(p))
+    return group("Lights", [obj(f"Light{i + 1}", pos=p, comps=[light(c, k, r)] + lighting.flicker_for(p),
+                                children=None if c == MOONLIGHT else lamp_fitting(c))
                             for i, (p, k, r, c) in enumerate(LIGHTS)])
 
 
