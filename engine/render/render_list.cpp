@@ -9,6 +9,7 @@
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_system.h"
+#include "engine/render/static_batches.h"
 
 namespace engine {
 
@@ -63,8 +64,9 @@ void collectLights(const Scene& scene, const RenderSystem& render, vec3 eye, Ren
 // the box is found in the object's own axes (clamping there) and measured in the world.
 bool lightTouches(const DrawItem& item, vec3 light, float range) {
   vec3 local = vec3(glm::inverse(item.model) * vec4(light, 1.0f));
-  vec3 half = primitiveHalfExtents(item.shape);
-  vec3 nearest = vec3(item.model * vec4(glm::clamp(local, -half, half), 1.0f));
+  vec3 nearest =
+      vec3(item.model *
+           vec4(glm::clamp(local, item.boundsCentre - item.boundsHalf, item.boundsCentre + item.boundsHalf), 1.0f));
   return glm::distance2(nearest, light) < range * range;
 }
 
@@ -122,16 +124,29 @@ RenderList buildRenderList(const Scene& scene, const RenderSystem& render, const
   out.fog = render.fog;
 
   auto planes = frustumPlanes(out.projection * out.view);
-  for (const MeshRenderer* r : scene.findComponents<MeshRenderer>()) {
+  auto renderers = scene.findComponents<MeshRenderer>();
+  StaticBatches* batches = render.mergeStaticGeometry ? &render.staticBatches() : nullptr;
+  if (batches) {
+    batches->sync(renderers);
+    for (const StaticBatch& b : batches->batches()) {
+      if (b.empty()) continue;
+      vec3 centre = 0.5f * (b.boundsMin + b.boundsMax), half = 0.5f * (b.boundsMax - b.boundsMin);
+      if (!sphereVisible(planes, centre, glm::length(half))) continue;
+      float distance = glm::distance(out.cameraPosition, glm::clamp(out.cameraPosition, b.boundsMin, b.boundsMax));
+      out.items.push_back({PrimitiveShape::Box, mat4(1.0f), &b.material, distance, &b, centre, half});
+    }
+  }
+  for (const MeshRenderer* r : renderers) {
     const Material* material = r->firstMaterial();
-    if (!r->isActiveAndEnabled() || !material) continue;
+    if (!r->isActiveAndEnabled() || !material || (batches && batches->merged(r))) continue;
     const Transform& t = r->transform();
     mat4 model = t.localToWorld();
     vec3 centre = vec3(model[3]);
     vec3 s = glm::abs(t.lossyScale());
     float radius = primitiveBoundingRadius(r->shape) * std::max({s.x, s.y, s.z});
     if (!sphereVisible(planes, centre, radius)) continue;
-    out.items.push_back({r->shape, model, material, glm::distance(out.cameraPosition, centre)});
+    out.items.push_back({r->shape, model, material, glm::distance(out.cameraPosition, centre), nullptr, vec3(0.0f),
+                         primitiveHalfExtents(r->shape)});
   }
   std::stable_sort(out.items.begin(), out.items.end(), [](const DrawItem& a, const DrawItem& b) {
     int qa = a.material->queue(), qb = b.material->queue();

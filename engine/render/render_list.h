@@ -18,12 +18,18 @@ class MeshRenderer;
 class RenderSystem;
 class Scene;
 struct Material;
+struct StaticBatch;
 
 struct DrawItem {
   PrimitiveShape shape;
   mat4 model;
   const Material* material;
-  float cameraDistance;  // from the camera to the object's origin
+  float cameraDistance;  // from the camera to the object's origin, or to the nearest point of a batch
+  // Merged geometry drawn in one go (model is then the identity); nullptr for a single shape.
+  const StaticBatch* batch = nullptr;
+  // The box that holds what is drawn, in the model's axes.
+  vec3 boundsCentre{0.0f};
+  vec3 boundsHalf{0.5f};
   // The frame's point lights (indices into RenderList::pointLights) whose reach touches this
   // object; the others would add nothing, and each costs every pixel the object covers.
   std::array<std::uint8_t, kMaxPointLights> lights{};

@@ -63,6 +63,7 @@ void RenderSystem::applySceneSettings(const json& render) {
 void RenderSystem::sceneLoaded(World& world) {
   ambientColor = kDefaultAmbient;
   fog = FogSettings{};
+  batches_.clear();
   // Expensive quality changes that were held back land with the new scene.
   renderScale_ = kQualityLevels[static_cast<std::size_t>(qualityLevel_)].renderScale;
   const json& settings = world.scene().settings();

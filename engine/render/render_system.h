@@ -4,7 +4,9 @@
 #include "engine/core/math.h"
 #include "engine/core/world.h"
 #include "engine/render/fog.h"
+#include "engine/render/post_settings.h"
 #include "engine/render/quality.h"
+#include "engine/render/static_batches.h"
 
 namespace engine {
 
@@ -23,6 +25,12 @@ class RenderSystem final : public System {
   // Per scene: reset to these defaults on every load, then taken from the scene's settings.
   Color ambientColor = kDefaultAmbient;
   FogSettings fog;
+  // Fixed geometry drawn merged (see StaticBatches); off draws every renderer on its own.
+  bool mergeStaticGeometry = true;
+  // How the lit image is turned into the picture (kept across scenes).
+  PostSettings post;
+  // The merged geometry of the current scene: a cache the frame's draw list keeps up to date.
+  StaticBatches& staticBatches() const { return batches_; }
 
   int qualityLevel() const { return qualityLevel_; }
   // A level outside 0..2 changes nothing. The light budget follows at once; the resolution
@@ -55,6 +63,7 @@ class RenderSystem final : public System {
   float renderScale_ = kQualityLevels[kDefaultQualityLevel].renderScale;
   int viewportWidth_ = 1280;
   int viewportHeight_ = 720;
+  mutable StaticBatches batches_;
 };
 
 // The world's render state, or nullptr (a bare World in a test).

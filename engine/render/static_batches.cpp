@@ -1,0 +1,183 @@
+#include "engine/render/static_batches.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <string_view>
+#include <tuple>
+
+#include "engine/core/object.h"
+#include "engine/render/color_space.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_list.h"
+
+namespace engine {
+
+namespace {
+
+// What an object may carry and still count as plain geometry: anything else (a script, a rigid
+// body, an animation) is likely to move or switch it. Its parents are not asked: a door frame
+// under a door's script is as fixed as a wall, and a piece a parent does move leaves its batch
+// the first time it moves.
+bool plainComponent(std::string_view type) {
+  return type == "MeshRenderer" || type == "BoxCollider" || type == "SphereCollider" || type == "CapsuleCollider";
+}
+
+bool plainGeometry(const Object& object) {
+  for (const auto& c : object.components())
+    if (!plainComponent(c->typeName())) return false;
+  return true;
+}
+
+bool sameLook(const Material& a, const Material& b) {
+  return a.color == b.color && a.emission == b.emission && a.mainTexture == b.mainTexture && a.pattern == b.pattern &&
+         a.shader == b.shader && a.renderQueue == b.renderQueue;
+}
+
+const MeshData& shapeMesh(PrimitiveShape shape) {
+  static const auto meshes = [] {
+    std::array<MeshData, kPrimitiveShapeNames.size()> all;
+    for (auto& entry : kPrimitiveShapeNames) all[std::size_t(entry.value)] = buildPrimitive(entry.value);
+    return all;
+  }();
+  return meshes[std::size_t(shape)];
+}
+
+// The piece's box in the world, from its shape's box in its own axes.
+void worldBox(const mat4& model, PrimitiveShape shape, vec3& lo, vec3& hi) {
+  vec3 half = primitiveHalfExtents(shape);
+  vec3 centre = vec3(model[3]);
+  vec3 extent{0.0f};
+  for (int axis = 0; axis < 3; ++axis) extent += glm::abs(vec3(model[axis]) * half[axis]);
+  lo = centre - extent;
+  hi = centre + extent;
+}
+
+using BatchKey = std::tuple<int, int, int, const Shader*, int, std::string, int, float, float, float>;
+
+BatchKey keyOf(const Material& m, vec3 centre) {
+  return {int(std::floor(centre.x / StaticBatches::kCellSize)),
+          int(std::floor(centre.y / StaticBatches::kCellHeight)),
+          int(std::floor(centre.z / StaticBatches::kCellSize)),
+          m.shader,
+          m.queue(),
+          m.mainTexture.name,
+          int(m.pattern),
+          m.emission.r,
+          m.emission.g,
+          m.emission.b};
+}
+
+std::uint64_t nextBatchId() {
+  static std::uint64_t id = 0;
+  return ++id;
+}
+
+}  // namespace
+
+void StaticBatches::clear() {
+  built_ = false;
+  batches_.clear();
+  members_.clear();
+  dirty_.clear();
+  evicted_ = 0;
+}
+
+void StaticBatches::build(const std::vector<MeshRenderer*>& renderers) {
+  std::map<BatchKey, std::size_t> byKey;
+  for (const MeshRenderer* r : renderers) {
+    const Material* m = r->firstMaterial();
+    if (!m || !r->isActiveAndEnabled() || m->transparent() || !plainGeometry(r->object())) continue;
+    vec3 lo, hi;
+    worldBox(r->transform().localToWorld(), r->shape, lo, hi);
+    auto [it, made] = byKey.try_emplace(keyOf(*m, 0.5f * (lo + hi)), batches_.size());
+    if (made) {
+      StaticBatch& b = batches_.emplace_back();
+      b.id = nextBatchId();
+      b.material = *m;
+      b.material.color = Color{1, 1, 1, 1};
+    }
+    batches_[it->second].members.push_back(r);
+    members_[r] = Member{it->second, r->object().id(), r->transform().worldVersion(), *m, r->shape};
+  }
+  dirty_.assign(batches_.size(), true);
+}
+
+void StaticBatches::evict(const MeshRenderer* renderer) {
+  auto it = members_.find(renderer);
+  if (it == members_.end()) return;
+  StaticBatch& b = batches_[it->second.batch];
+  b.members.erase(std::remove(b.members.begin(), b.members.end(), renderer), b.members.end());
+  dirty_[it->second.batch] = true;
+  members_.erase(it);
+  ++evicted_;
+}
+
+void StaticBatches::sync(const std::vector<MeshRenderer*>& activeRenderers) {
+  ++frame_;
+  if (!built_) {
+    build(activeRenderers);
+    built_ = true;
+  }
+  for (const MeshRenderer* r : activeRenderers) {
+    auto it = members_.find(r);
+    if (it == members_.end()) continue;
+    Member& m = it->second;
+    const Material* now = r->firstMaterial();
+    bool unchanged = now && r->isActiveAndEnabled() && r->object().id() == m.objectId &&
+                     r->transform().worldVersion() == m.version && r->shape == m.shape && sameLook(*now, m.material);
+    if (unchanged)
+      m.seenFrame = frame_;
+    else
+      evict(r);
+  }
+  // Pieces not among the active renderers were switched off or destroyed.
+  std::vector<const MeshRenderer*> gone;
+  for (auto& [r, m] : members_)
+    if (m.seenFrame != frame_) gone.push_back(r);
+  for (const MeshRenderer* r : gone) evict(r);
+  for (std::size_t i = 0; i < batches_.size(); ++i)
+    if (dirty_[i]) {
+      remake(batches_[i]);
+      dirty_[i] = false;
+    }
+}
+
+void StaticBatches::remake(StaticBatch& batch) {
+  ++batch.revision;
+  batch.mesh.vertices.clear();
+  batch.mesh.indices.clear();
+  batch.boundsMin = vec3(std::numeric_limits<float>::max());
+  batch.boundsMax = vec3(std::numeric_limits<float>::lowest());
+  float tile = patternTileSize(batch.material.pattern);
+  for (const MeshRenderer* r : batch.members) {
+    const Transform& t = r->transform();
+    mat4 model = t.localToWorld();
+    glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
+    vec3 scale = glm::abs(t.lossyScale());
+    vec3 color = linearRgb(members_.at(r).material.color);
+    const MeshData& shape = shapeMesh(r->shape);
+    auto first = static_cast<std::uint32_t>(batch.mesh.vertices.size());
+    for (const MeshVertex& v : shape.vertices) {
+      MeshVertex out;
+      out.position = vec3(model * vec4(v.position, 1.0f));
+      out.normal = glm::normalize(normalMatrix * v.normal);
+      out.uv = batch.material.pattern != SurfacePattern::None ? patternUv(v.position, v.normal, scale, tile) : v.uv;
+      out.color = color;
+      batch.boundsMin = glm::min(batch.boundsMin, out.position);
+      batch.boundsMax = glm::max(batch.boundsMax, out.position);
+      batch.mesh.vertices.push_back(out);
+    }
+    // A mirrored piece turns its triangles round, as a single draw would with its front face.
+    bool mirrored = glm::determinant(glm::mat3(model)) < 0;
+    for (std::size_t i = 0; i + 2 < shape.indices.size(); i += 3) {
+      batch.mesh.indices.push_back(first + shape.indices[i]);
+      batch.mesh.indices.push_back(first + shape.indices[mirrored ? i + 2 : i + 1]);
+      batch.mesh.indices.push_back(first + shape.indices[mirrored ? i + 1 : i + 2]);
+    }
+  }
+  if (batch.members.empty()) batch.boundsMin = batch.boundsMax = vec3(0.0f);
+}
+
+}  // namespace engine
