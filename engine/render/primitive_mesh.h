@@ -35,6 +35,9 @@ struct MeshVertex {
   vec3 position;
   vec3 normal;
   vec2 uv;
+  // Linear colour that multiplies the material's: white on the shapes, each piece's own colour
+  // in merged geometry.
+  vec3 color{1.0f};
 };
 
 // Triangles list their corners so that cross(b - a, c - a) points out of the surface.
