@@ -8,11 +8,13 @@
 #include "engine/core/world.h"
 #include "engine/render/gl/game_font.h"
 #include "engine/render/gl/imgui_renderer.h"
+#include "engine/render/gl/post_pass.h"
 #include "engine/render/gl/render_target.h"
 #include "engine/render/gl/scene_renderer.h"
 #include "engine/render/gl/texture_cache.h"
 #include "engine/render/render_list.h"
 #include "engine/render/render_system.h"
+#include "engine/ui/opaque_cover.h"
 
 namespace engine::gl {
 
@@ -42,29 +44,24 @@ struct FrameRenderer::Impl {
     auto* render = world.system<RenderSystem>();
     auto list = render ? buildRenderList(world.scene(), *render, float(width) / float(height)) : std::nullopt;
     stats = {};
-    if (!list) {
-      // No camera: the view is black, as on a device.
+    bool hidden = list && opaqueCoverShown(world);
+    if (!list || hidden) {
+      // No camera: the view is black, as on a device. Under a cover nothing of it would show.
+      stats.sceneHidden = hidden;
       glBindFramebuffer(GL_FRAMEBUFFER, 0);
       glViewport(0, 0, width, height);
       glClearColor(0, 0, 0, 1);
       glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
       return;
     }
-    float scale = render->renderScale();
+    float scale = std::min(render->renderScale(), 1.0f);
     stats.drawItems = int(list->items.size());
     stats.pointLights = int(list->pointLights.size());
-    if (scale >= 0.999f) {
-      glBindFramebuffer(GL_FRAMEBUFFER, 0);
-      scene.draw(*list, width, height);
-      stats.sceneWidth = width;
-      stats.sceneHeight = height;
-      return;
-    }
     int sw = std::max(1, int(std::lround(float(width) * scale)));
     int sh = std::max(1, int(std::lround(float(height) * scale)));
     target.bind(sw, sh);
     scene.draw(*list, sw, sh);
-    target.blitToWindow(width, height);
+    post.draw(target.colorTexture(), width, height, render->post, std::uint64_t(world.time().frameCount));
     stats.sceneWidth = sw;
     stats.sceneHeight = sh;
   }
@@ -83,6 +80,7 @@ struct FrameRenderer::Impl {
   TextureCache textures;
   SceneRenderer scene;
   RenderTarget target;
+  PostPass post;
   ImGuiRenderer widgets;
   ImGuiContext* context;
   ImVector<ImWchar> cjkRanges;

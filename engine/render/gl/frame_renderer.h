@@ -18,6 +18,8 @@ namespace engine::gl {
 class TextureCache;
 
 struct FrameStats {
+  // The 3D view was not drawn: an opaque cover over the whole screen hid it.
+  bool sceneHidden = false;
   int drawItems = 0;
   int pointLights = 0;
   int sceneWidth = 0;  // the 3D view's resolution after the quality level's scale

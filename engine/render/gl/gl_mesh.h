@@ -8,7 +8,7 @@
 
 namespace engine::gl {
 
-// One shape's vertices and indices on the GPU. Attributes: 0 position, 1 normal, 2 uv.
+// One mesh's vertices and indices on the GPU. Attributes: 0 position, 1 normal, 2 uv, 3 colour.
 class GlMesh {
  public:
   explicit GlMesh(const MeshData& data);

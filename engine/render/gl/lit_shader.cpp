@@ -6,17 +6,31 @@ const char* const kLitVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec3 aColor;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
+// 1: a surface pattern laid out by the object's size (must match patternUv in
+// surface_pattern.cpp); 0: the mesh's own coordinates (merged geometry has the pattern's baked).
+uniform int uPatternUv;
+uniform vec3 uObjectScale;
+uniform float uTileSize;
 out vec3 vWorldPosition;
 out vec3 vNormal;
 out vec2 vUv;
+out vec3 vColor;
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
   vWorldPosition = world.xyz;
   vNormal = uNormalMatrix * aNormal;
-  vUv = aUv;
+  vColor = aColor;
+  if (uPatternUv == 1) {
+    vec3 p = aPosition * uObjectScale / uTileSize;
+    vec3 n = abs(aNormal);
+    vUv = (n.x >= n.y && n.x >= n.z) ? p.zy : (n.y >= n.z ? p.xz : p.xy);
+  } else {
+    vUv = aUv;
+  }
   gl_Position = uViewProjection * world;
 }
 )";
@@ -28,12 +42,14 @@ const char* const kFragmentBody = R"(
 in vec3 vWorldPosition;
 in vec3 vNormal;
 in vec2 vUv;
+in vec3 vColor;
 out vec4 fragColor;
 
-uniform vec4 uColor;
+uniform vec4 uColor;  // linear, as are every colour and light here
 uniform vec3 uEmission;
 #if TEXTURED
 uniform sampler2D uTexture;
+uniform float uTextureGain;
 #endif
 #if LIT
 uniform vec3 uAmbient;
@@ -58,9 +74,10 @@ float fogVisibility(float distance) {
 #endif
 
 void main() {
-  vec4 base = uColor;
+  vec4 base = uColor * vec4(vColor, 1.0);
 #if TEXTURED
-  base *= texture(uTexture, vec2(vUv.x, 1.0 - vUv.y));  // rows are stored top first
+  vec4 texel = texture(uTexture, vec2(vUv.x, 1.0 - vUv.y));  // rows are stored top first
+  base *= vec4(texel.rgb * uTextureGain, texel.a);
 #endif
   vec3 rgb = base.rgb;
 #if LIT

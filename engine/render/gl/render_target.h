@@ -4,7 +4,8 @@
 namespace engine::gl {
 
 // An off-screen colour + depth target the 3D view is drawn into at the quality level's
-// resolution, then stretched onto the window.
+// resolution. Its colour is half-float: the linear sum of light, before the post pass turns it
+// into the picture (8 bits of linear colour would band in the dark).
 class RenderTarget {
  public:
   RenderTarget() = default;
@@ -14,8 +15,7 @@ class RenderTarget {
 
   // Binds the target for drawing, (re)making it when the size changed.
   void bind(int width, int height);
-  // Stretches the colour onto the window's framebuffer, filtered.
-  void blitToWindow(int windowWidth, int windowHeight) const;
+  GLuint colorTexture() const { return color_; }
   int width() const { return width_; }
   int height() const { return height_; }
 

@@ -4,13 +4,17 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/render/color_space.h"
 #include "engine/render/material.h"
 #include "engine/render/quality.h"
+#include "engine/render/static_batches.h"
 
 namespace engine::gl {
 
 namespace {
 vec3 rgb(const Color& c) { return {c.r, c.g, c.b}; }
+// A batch's GPU copy not drawn for this many frames is let go (its scene is gone, most likely).
+constexpr std::uint64_t kBatchMeshKeepFrames = 600;
 }  // namespace
 
 SceneRenderer::SceneRenderer(TextureCache& textures) : textures_(textures) {
@@ -38,7 +42,11 @@ SceneRenderer::Variant& SceneRenderer::use(const LitShaderKey& key) {
            p.uniform("uCameraPosition"),
            p.uniform("uFogColor"),
            p.uniform("uFogStart"),
-           p.uniform("uFogEnd")};
+           p.uniform("uFogEnd"),
+           p.uniform("uTextureGain"),
+           p.uniform("uPatternUv"),
+           p.uniform("uObjectScale"),
+           p.uniform("uTileSize")};
   }
   if (current_ != &v) {
     v.program->use();
@@ -61,7 +69,7 @@ void SceneRenderer::setFrameUniforms(const Uniforms& u) {
   glUniform3fv(u.directionalDirection, 1, glm::value_ptr(dirDirection));
   glUniform3fv(u.directionalRadiance, 1, glm::value_ptr(dirRadiance));
   glUniform3fv(u.cameraPosition, 1, glm::value_ptr(list.cameraPosition));
-  glUniform3fv(u.fogColor, 1, glm::value_ptr(rgb(list.fog.color)));
+  glUniform3fv(u.fogColor, 1, glm::value_ptr(linearRgb(list.fog.color)));
   glUniform1f(u.fogStart, list.fog.startDistance);
   glUniform1f(u.fogEnd, list.fog.endDistance);
   glUniform1i(u.texture, 0);
@@ -70,6 +78,13 @@ void SceneRenderer::setFrameUniforms(const Uniforms& u) {
 void SceneRenderer::drawItem(const DrawItem& item) {
   const Material& m = *item.material;
   GLuint texture = textures_.get(m.mainTexture.name);
+  float textureGain = 1.0f;
+  bool pattern = !texture && m.pattern != SurfacePattern::None;
+  if (pattern) {
+    const PatternTextures::Entry& e = patterns_.get(m.pattern);
+    texture = e.texture;
+    textureGain = e.gain;
+  }
   LitShaderKey key;
   key.lit = m.shader->lit;
   key.textured = texture != 0;
@@ -91,8 +106,17 @@ void SceneRenderer::drawItem(const DrawItem& item) {
   glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(item.model));
   glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
   glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-  glUniform4f(u.color, m.color.r, m.color.g, m.color.b, transparent ? m.color.a : 1.0f);
-  glUniform3fv(u.emission, 1, glm::value_ptr(rgb(m.emission)));
+  vec3 color = linearRgb(m.color);
+  glUniform4f(u.color, color.x, color.y, color.z, transparent ? m.color.a : 1.0f);
+  glUniform3fv(u.emission, 1, glm::value_ptr(linearRgb(m.emission)));
+  // Merged geometry carries its pattern coordinates; a single shape works them out from its size.
+  bool patternFromSize = pattern && !item.batch;
+  glUniform1i(u.patternUv, patternFromSize ? 1 : 0);
+  if (patternFromSize) {
+    vec3 scale{glm::length(vec3(item.model[0])), glm::length(vec3(item.model[1])), glm::length(vec3(item.model[2]))};
+    glUniform3fv(u.objectScale, 1, glm::value_ptr(scale));
+    glUniform1f(u.tileSize, patternTileSize(m.pattern));
+  }
   if (key.pointLights > 0) {
     vec4 positionRange[kMaxPointLights];
     vec3 radiance[kMaxPointLights];
@@ -105,18 +129,35 @@ void SceneRenderer::drawItem(const DrawItem& item) {
     glUniform3fv(u.pointRadiance, key.pointLights, glm::value_ptr(radiance[0]));
   }
   if (texture) {
+    glUniform1f(u.textureGain, textureGain);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
   }
-  const GlMesh& mesh = meshes_.get(item.shape);
+  const GlMesh& mesh = item.batch ? batchMesh(*item.batch) : meshes_.get(item.shape);
   mesh.bind();
   mesh.draw();
+}
+
+const GlMesh& SceneRenderer::batchMesh(const StaticBatch& batch) {
+  BatchMesh& b = batchMeshes_[batch.id];
+  if (!b.mesh || b.revision != batch.revision) {
+    b.mesh = std::make_unique<GlMesh>(batch.mesh);
+    b.revision = batch.revision;
+  }
+  b.usedFrame = frame_;
+  return *b.mesh;
+}
+
+void SceneRenderer::dropUnusedBatchMeshes() {
+  for (auto it = batchMeshes_.begin(); it != batchMeshes_.end();)
+    it = frame_ - it->second.usedFrame > kBatchMeshKeepFrames ? batchMeshes_.erase(it) : std::next(it);
 }
 
 void SceneRenderer::draw(const RenderList& list, int width, int height) {
   glViewport(0, 0, width, height);
   glDisable(GL_SCISSOR_TEST);
-  glClearColor(list.clearColor.r, list.clearColor.g, list.clearColor.b, 1.0f);
+  vec3 clear = linearRgb(list.clearColor);
+  glClearColor(clear.x, clear.y, clear.z, 1.0f);
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glEnable(GL_DEPTH_TEST);
@@ -132,6 +173,7 @@ void SceneRenderer::draw(const RenderList& list, int width, int height) {
   current_ = nullptr;  // another renderer may have changed the program since the last frame
   for (const DrawItem& item : list.items) drawItem(item);
   list_ = nullptr;
+  dropUnusedBatchMeshes();
 
   glBindVertexArray(0);
   glDisable(GL_BLEND);
