@@ -40,6 +40,11 @@ HouseStage* HouseStage::shared() {
 bool HouseStage::look(const Viewpoint& view) {
   engine::Camera* camera = world().system<engine::RenderSystem>()->displayedCamera(world().scene());
   if (!camera) return false;
+  // The player is carried along, so his own body stays around the eye (unseen from inside).
+  if (engine::Object* player = world().scene().findPath("Player")) {
+    engine::vec3 offset = camera->transform().position() - player->transform().position();
+    player->transform().setPosition(view.eye - offset);
+  }
   camera->transform().setPositionAndRotation(view.eye, engine::lookRotation(view.target - view.eye));
   return true;
 }
