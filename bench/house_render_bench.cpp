@@ -59,6 +59,8 @@ void BM_HouseView(benchmark::State& state) {
   state.counters["render_median_ms"] = median(renderMs);
   state.counters["frame_median_ms"] = median(frameMs);
   state.counters["draws"] = s->renderer().lastFrame().drawItems;
+  state.counters["batch_draws"] = s->renderer().lastFrame().batchDraws;
+  state.counters["evicted"] = double(s->world().system<engine::RenderSystem>()->staticBatches().evictedCount());
   state.counters["point_lights"] = s->renderer().lastFrame().pointLights;
 }
 

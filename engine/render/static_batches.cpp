@@ -54,7 +54,9 @@ void worldBox(const mat4& model, PrimitiveShape shape, vec3& lo, vec3& hi) {
   hi = centre + extent;
 }
 
-using BatchKey = std::tuple<int, int, int, const Shader*, int, std::string, int, float, float, float>;
+// Colour, emission and pattern travel in the vertices; what stays per draw is the shader, the
+// queue and a texture of the material's own.
+using BatchKey = std::tuple<int, int, int, const Shader*, int, std::string>;
 
 BatchKey keyOf(const Material& m, vec3 centre) {
   return {int(std::floor(centre.x / StaticBatches::kCellSize)),
@@ -62,11 +64,7 @@ BatchKey keyOf(const Material& m, vec3 centre) {
           int(std::floor(centre.z / StaticBatches::kCellSize)),
           m.shader,
           m.queue(),
-          m.mainTexture.name,
-          int(m.pattern),
-          m.emission.r,
-          m.emission.g,
-          m.emission.b};
+          m.mainTexture.name};
 }
 
 std::uint64_t nextBatchId() {
@@ -97,6 +95,8 @@ void StaticBatches::build(const std::vector<MeshRenderer*>& renderers) {
       b.id = nextBatchId();
       b.material = *m;
       b.material.color = Color{1, 1, 1, 1};
+      b.material.emission = Color{0, 0, 0, 1};
+      b.material.pattern = SurfacePattern::None;
     }
     batches_[it->second].members.push_back(r);
     members_[r] = Member{it->second, r->object().id(), r->transform().worldVersion(), *m, r->shape};
@@ -150,21 +150,29 @@ void StaticBatches::remake(StaticBatch& batch) {
   batch.mesh.indices.clear();
   batch.boundsMin = vec3(std::numeric_limits<float>::max());
   batch.boundsMax = vec3(std::numeric_limits<float>::lowest());
-  float tile = patternTileSize(batch.material.pattern);
+  batch.patterned = false;
   for (const MeshRenderer* r : batch.members) {
+    const Material& look = members_.at(r).material;
+    // A texture of the material's own wins over a pattern, as on a single draw.
+    SurfacePattern pattern = look.mainTexture.empty() ? look.pattern : SurfacePattern::None;
+    batch.patterned |= pattern != SurfacePattern::None;
+    float tile = patternTileSize(pattern);
     const Transform& t = r->transform();
     mat4 model = t.localToWorld();
     glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
     vec3 scale = glm::abs(t.lossyScale());
-    vec3 color = linearRgb(members_.at(r).material.color);
+    vec3 color = linearRgb(look.color) * patternGain(pattern);
+    vec3 emission = linearRgb(look.emission);
     const MeshData& shape = shapeMesh(r->shape);
     auto first = static_cast<std::uint32_t>(batch.mesh.vertices.size());
     for (const MeshVertex& v : shape.vertices) {
       MeshVertex out;
       out.position = vec3(model * vec4(v.position, 1.0f));
       out.normal = glm::normalize(normalMatrix * v.normal);
-      out.uv = batch.material.pattern != SurfacePattern::None ? patternUv(v.position, v.normal, scale, tile) : v.uv;
+      out.uv = pattern != SurfacePattern::None ? patternUv(v.position, v.normal, scale, tile) : v.uv;
       out.color = color;
+      out.emission = emission;
+      out.patternLayer = float(pattern);
       batch.boundsMin = glm::min(batch.boundsMin, out.position);
       batch.boundsMax = glm::max(batch.boundsMax, out.position);
       batch.mesh.vertices.push_back(out);

@@ -1,10 +1,10 @@
 #pragma once
-// Pieces of the scene that never move, merged into one mesh per place and look, so a room's
+// Pieces of the scene that never move, merged into one mesh per place and shader, so a room's
 // walls, floor and fixtures cost one draw instead of dozens. Only plain geometry is taken: an
-// object carrying nothing but renderers and colliders, opaque, active when the merge is made. Every frame each merged piece is checked against what was merged (still
-// there, active, enabled, not moved, same material); a piece that changed leaves its batch for
-// good and is drawn on its own from then on, and the batch is remade without it. So switching
-// an object off or moving it always shows, merged or not.
+// object carrying nothing but renderers and colliders, opaque, active when the merge is made. Every frame each merged
+// piece is checked against what was merged (still there, active, enabled, not moved, same material); a piece that
+// changed leaves its batch for good and is drawn on its own from then on, and the batch is remade without it. So
+// switching an object off or moving it always shows, merged or not.
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -20,7 +20,8 @@ class MeshRenderer;
 struct StaticBatch {
   std::uint64_t id = 0;        // unique for the life of the program (GPU copies are keyed by it)
   std::uint64_t revision = 0;  // grows each time the mesh is remade
-  Material material;           // white; each piece's colour is in its vertices
+  Material material;           // white, no emission: each piece's colour, light and pattern are in its vertices
+  bool patterned = false;      // some piece wears a surface pattern
   MeshData mesh;               // world space
   vec3 boundsMin{0.0f}, boundsMax{0.0f};
   std::vector<const MeshRenderer*> members;

@@ -1,7 +1,10 @@
 #include "engine/render/surface_pattern.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+
+#include "engine/render/color_space.h"
 
 namespace engine {
 
@@ -179,6 +182,21 @@ PatternImage makePatternImage(SurfacePattern pattern, int size) {
       p[3] = 255;
     }
   return image;
+}
+
+float patternGain(SurfacePattern pattern) {
+  static const auto gains = [] {
+    std::array<float, kSurfacePatternNames.size()> all{};
+    for (auto& entry : kSurfacePatternNames) {
+      PatternImage image = makePatternImage(entry.value);
+      double sum = 0;
+      for (std::size_t i = 1; i < image.rgba.size(); i += 4) sum += linearFromSrgb(float(image.rgba[i]) / 255.0f);
+      double mean = sum / double(image.rgba.size() / 4);
+      all[std::size_t(entry.value)] = mean > 1e-3 ? float(1.0 / mean) : 1.0f;
+    }
+    return all;
+  }();
+  return gains[std::size_t(pattern)];
 }
 
 vec2 patternUv(vec3 objectPosition, vec3 objectNormal, vec3 objectScale, float tileSize) {

@@ -48,6 +48,9 @@ inline constexpr int kPatternSize = 128;
 float patternTileSize(SurfacePattern pattern);
 // The same input always gives the same pixels (seeded per pattern).
 PatternImage makePatternImage(SurfacePattern pattern, int size = kPatternSize);
+// 1 over the image's mean linear value: a patterned surface's colour is multiplied by it, so
+// on average it keeps its material's colour and only the detail comes from the image.
+float patternGain(SurfacePattern pattern);
 
 // Texture coordinates of a point on an object's surface, in repeats of the pattern: the point in
 // the object's own axes stretched by its scale (world units, unrotated), projected along the

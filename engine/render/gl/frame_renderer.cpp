@@ -56,6 +56,7 @@ struct FrameRenderer::Impl {
     }
     float scale = std::min(render->renderScale(), 1.0f);
     stats.drawItems = int(list->items.size());
+    stats.batchDraws = int(std::count_if(list->items.begin(), list->items.end(), [](auto& i) { return i.batch; }));
     stats.pointLights = int(list->pointLights.size());
     int sw = std::max(1, int(std::lround(float(width) * scale)));
     int sh = std::max(1, int(std::lround(float(height) * scale)));

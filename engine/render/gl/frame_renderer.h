@@ -21,6 +21,7 @@ struct FrameStats {
   // The 3D view was not drawn: an opaque cover over the whole screen hid it.
   bool sceneHidden = false;
   int drawItems = 0;
+  int batchDraws = 0;  // of drawItems, the merged batches
   int pointLights = 0;
   int sceneWidth = 0;  // the 3D view's resolution after the quality level's scale
   int sceneHeight = 0;

@@ -7,6 +7,8 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec3 aColor;
+layout(location = 4) in vec3 aEmission;
+layout(location = 5) in float aPatternLayer;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
@@ -19,11 +21,15 @@ out vec3 vWorldPosition;
 out vec3 vNormal;
 out vec2 vUv;
 out vec3 vColor;
+out vec3 vEmission;
+out float vPatternLayer;
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
   vWorldPosition = world.xyz;
   vNormal = uNormalMatrix * aNormal;
   vColor = aColor;
+  vEmission = aEmission;
+  vPatternLayer = aPatternLayer;
   if (uPatternUv == 1) {
     vec3 p = aPosition * uObjectScale / uTileSize;
     vec3 n = abs(aNormal);
@@ -43,13 +49,18 @@ in vec3 vWorldPosition;
 in vec3 vNormal;
 in vec2 vUv;
 in vec3 vColor;
+in vec3 vEmission;
+in float vPatternLayer;
 out vec4 fragColor;
 
 uniform vec4 uColor;  // linear, as are every colour and light here
 uniform vec3 uEmission;
 #if TEXTURED
 uniform sampler2D uTexture;
-uniform float uTextureGain;
+#endif
+#if PATTERNED
+uniform sampler2DArray uPatterns;
+uniform float uPatternLayer;  // a single draw's pattern; merged geometry names its own per vertex
 #endif
 #if LIT
 uniform vec3 uAmbient;
@@ -76,8 +87,10 @@ float fogVisibility(float distance) {
 void main() {
   vec4 base = uColor * vec4(vColor, 1.0);
 #if TEXTURED
-  vec4 texel = texture(uTexture, vec2(vUv.x, 1.0 - vUv.y));  // rows are stored top first
-  base *= vec4(texel.rgb * uTextureGain, texel.a);
+  base *= texture(uTexture, vec2(vUv.x, 1.0 - vUv.y));  // rows are stored top first
+#endif
+#if PATTERNED
+  base.rgb *= texture(uPatterns, vec3(vUv, vPatternLayer + uPatternLayer)).rgb;
 #endif
   vec3 rgb = base.rgb;
 #if LIT
@@ -95,7 +108,7 @@ void main() {
 #endif
   rgb *= light;
 #endif
-  rgb += uEmission;
+  rgb += uEmission + vEmission;
 #if FOG
   rgb = mix(uFogColor, rgb, fogVisibility(length(vWorldPosition - uCameraPosition)));
 #endif
@@ -110,6 +123,7 @@ std::string litFragmentShader(const LitShaderKey& key) {
   source += "#define LIT " + std::to_string(key.lit ? 1 : 0) + "\n";
   source += "#define TEXTURED " + std::to_string(key.textured ? 1 : 0) + "\n";
   source += "#define FOG " + std::to_string(key.fog ? 1 : 0) + "\n";
+  source += "#define PATTERNED " + std::to_string(key.patterned ? 1 : 0) + "\n";
   source += "#define POINT_LIGHTS " + std::to_string(key.pointLights) + "\n";
   return source + kFragmentBody;
 }

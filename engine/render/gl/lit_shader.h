@@ -10,10 +10,13 @@ namespace engine::gl {
 struct LitShaderKey {
   bool lit = true;
   bool textured = false;
+  bool patterned = false;  // a generated surface pattern (see PatternTextures)
   bool fog = false;
   int pointLights = 0;  // 0..kMaxPointLights
 
-  int index() const { return (lit ? 1 : 0) | (textured ? 2 : 0) | (fog ? 4 : 0) | (pointLights << 3); }
+  int index() const {
+    return (lit ? 1 : 0) | (textured ? 2 : 0) | (fog ? 4 : 0) | (patterned ? 8 : 0) | (pointLights << 4);
+  }
 };
 
 extern const char* const kLitVertexShader;

@@ -1,33 +1,43 @@
 #include "engine/render/gl/pattern_textures.h"
 
+#include <cmath>
+#include <cstdint>
+
 #include "engine/render/color_space.h"
+#include "engine/render/surface_pattern.h"
 
 namespace engine::gl {
 
 PatternTextures::~PatternTextures() {
-  for (const Entry& e : entries_)
-    if (e.texture) glDeleteTextures(1, &e.texture);
+  if (array_) glDeleteTextures(1, &array_);
 }
 
-const PatternTextures::Entry& PatternTextures::get(SurfacePattern pattern) {
-  Entry& e = entries_[std::size_t(pattern)];
-  if (e.texture || pattern == SurfacePattern::None) return e;
-  PatternImage image = makePatternImage(pattern);
-  double sum = 0;
-  for (std::size_t i = 1; i < image.rgba.size(); i += 4) sum += linearFromSrgb(float(image.rgba[i]) / 255.0f);
-  double mean = sum / double(image.rgba.size() / 4);
-  e.gain = mean > 1e-3 ? float(1.0 / mean) : 1.0f;
-  glGenTextures(1, &e.texture);
-  glBindTexture(GL_TEXTURE_2D, e.texture);
+GLuint PatternTextures::array() {
+  if (array_) return array_;
+  const auto layers = GLsizei(kSurfacePatternNames.size());
+  glGenTextures(1, &array_);
+  glBindTexture(GL_TEXTURE_2D_ARRAY, array_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_SRGB8_ALPHA8, image.size, image.size, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               image.rgba.data());
-  glGenerateMipmap(GL_TEXTURE_2D);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-  return e;
+  glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, kPatternSize, kPatternSize, layers, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               nullptr);
+  for (auto& entry : kSurfacePatternNames) {
+    PatternImage image = makePatternImage(entry.value);
+    // Stored linear: the detail sits between about 0.3 and 1, where 8 bits of linear value do
+    // not band, and the sampler is spared an sRGB decode of every texel it reads.
+    for (std::size_t i = 0; i < image.rgba.size(); ++i)
+      if (i % 4 != 3) image.rgba[i] = std::uint8_t(std::lround(linearFromSrgb(float(image.rgba[i]) / 255.0f) * 255.0f));
+    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, GLint(entry.value), kPatternSize, kPatternSize, 1, GL_RGBA,
+                    GL_UNSIGNED_BYTE, image.rgba.data());
+  }
+  glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
+  // One mip level, filtered within it: half the texel reads of blending two levels, which a
+  // software rasteriser feels on every textured pixel.
+  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_REPEAT);
+  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_REPEAT);
+  glBindTexture(GL_TEXTURE_2D_ARRAY, 0);
+  return array_;
 }
 
 }  // namespace engine::gl

@@ -1,31 +1,23 @@
 #pragma once
-// The generated surface patterns on the GPU: made on first use, sRGB with mipmaps, repeating.
-#include <array>
-
+// The generated surface patterns on the GPU: one texture array, a layer per pattern (layer 0 is
+// plain white), linear with mipmaps, repeating. One array lets merged geometry mix patterns in a
+// single draw, each vertex naming its layer.
 #include <epoxy/gl.h>
-
-#include "engine/render/surface_pattern.h"
 
 namespace engine::gl {
 
 class PatternTextures {
  public:
-  struct Entry {
-    GLuint texture = 0;
-    // 1 over the image's mean linear value: a patterned surface keeps its material's colour on
-    // average, only the detail comes from the image.
-    float gain = 1.0f;
-  };
-
   PatternTextures() = default;
   ~PatternTextures();
   PatternTextures(const PatternTextures&) = delete;
   PatternTextures& operator=(const PatternTextures&) = delete;
 
-  const Entry& get(SurfacePattern pattern);
+  // Made on first use.
+  GLuint array();
 
  private:
-  std::array<Entry, kSurfacePatternNames.size()> entries_{};
+  GLuint array_ = 0;
 };
 
 }  // namespace engine::gl

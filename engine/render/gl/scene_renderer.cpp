@@ -43,7 +43,8 @@ SceneRenderer::Variant& SceneRenderer::use(const LitShaderKey& key) {
            p.uniform("uFogColor"),
            p.uniform("uFogStart"),
            p.uniform("uFogEnd"),
-           p.uniform("uTextureGain"),
+           p.uniform("uPatterns"),
+           p.uniform("uPatternLayer"),
            p.uniform("uPatternUv"),
            p.uniform("uObjectScale"),
            p.uniform("uTileSize")};
@@ -73,21 +74,18 @@ void SceneRenderer::setFrameUniforms(const Uniforms& u) {
   glUniform1f(u.fogStart, list.fog.startDistance);
   glUniform1f(u.fogEnd, list.fog.endDistance);
   glUniform1i(u.texture, 0);
+  glUniform1i(u.patterns, 1);
 }
 
 void SceneRenderer::drawItem(const DrawItem& item) {
   const Material& m = *item.material;
   GLuint texture = textures_.get(m.mainTexture.name);
-  float textureGain = 1.0f;
-  bool pattern = !texture && m.pattern != SurfacePattern::None;
-  if (pattern) {
-    const PatternTextures::Entry& e = patterns_.get(m.pattern);
-    texture = e.texture;
-    textureGain = e.gain;
-  }
+  // A texture of the material's own wins over a pattern (merged geometry settled this per piece).
+  bool pattern = item.batch ? item.batch->patterned : !texture && m.pattern != SurfacePattern::None;
   LitShaderKey key;
   key.lit = m.shader->lit;
   key.textured = texture != 0;
+  key.patterned = pattern;
   key.fog = list_->fog.enabled;
   key.pointLights = key.lit ? std::min(item.lightCount, kMaxPointLights) : 0;
   const Uniforms& u = use(key).u;
@@ -106,7 +104,7 @@ void SceneRenderer::drawItem(const DrawItem& item) {
   glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(item.model));
   glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
   glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-  vec3 color = linearRgb(m.color);
+  vec3 color = linearRgb(m.color) * (pattern && !item.batch ? patternGain(m.pattern) : 1.0f);
   glUniform4f(u.color, color.x, color.y, color.z, transparent ? m.color.a : 1.0f);
   glUniform3fv(u.emission, 1, glm::value_ptr(linearRgb(m.emission)));
   // Merged geometry carries its pattern coordinates; a single shape works them out from its size.
@@ -116,6 +114,11 @@ void SceneRenderer::drawItem(const DrawItem& item) {
     vec3 scale{glm::length(vec3(item.model[0])), glm::length(vec3(item.model[1])), glm::length(vec3(item.model[2]))};
     glUniform3fv(u.objectScale, 1, glm::value_ptr(scale));
     glUniform1f(u.tileSize, patternTileSize(m.pattern));
+  }
+  if (pattern) {
+    glUniform1f(u.patternLayer, item.batch ? 0.0f : float(m.pattern));
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, patterns_.array());
   }
   if (key.pointLights > 0) {
     vec4 positionRange[kMaxPointLights];
@@ -129,7 +132,6 @@ void SceneRenderer::drawItem(const DrawItem& item) {
     glUniform3fv(u.pointRadiance, key.pointLights, glm::value_ptr(radiance[0]));
   }
   if (texture) {
-    glUniform1f(u.textureGain, textureGain);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
   }

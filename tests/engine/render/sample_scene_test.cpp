@@ -27,12 +27,17 @@ TEST(SampleRenderScene, LoadsAndShowsEveryFeature) {
   auto list = engine::buildRenderList(tw.scene(), *render, 16.0f / 9.0f);
   ASSERT_TRUE(list);
   bool transparent = false, textured = false, emissive = false;
-  std::size_t renderers = 0;  // a batch draws several
+  std::size_t renderers = 0;
+  auto look = [&](const engine::Material& m) {
+    ++renderers;
+    transparent |= m.transparent();
+    textured |= !m.mainTexture.empty();
+    emissive |= m.emission.r > 0;
+  };
   for (auto& item : list->items) {
-    renderers += item.batch ? item.batch->members.size() : 1;
-    transparent |= item.material->transparent();
-    textured |= !item.material->mainTexture.empty();
-    emissive |= item.material->emission.r > 0;
+    if (!item.batch) look(*item.material);
+    if (item.batch)  // a batch draws several renderers, each with its own material
+      for (const engine::MeshRenderer* r : item.batch->members) look(*r->firstMaterial());
   }
   EXPECT_TRUE(transparent && textured && emissive);
   EXPECT_GE(renderers, 20u);

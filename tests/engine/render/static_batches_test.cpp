@@ -49,14 +49,15 @@ struct BatchFixture {
   }
 };
 
-TEST(StaticBatches, PlainOpaquePiecesOfOnePlaceAndLookMergeWithTheirOwnColours) {
+TEST(StaticBatches, PlainOpaquePiecesOfOnePlaceAndShaderMergeKeepingTheirOwnLooks) {
   BatchFixture f;
   f.piece("Wall", {0, 0, 5}, {1, 0, 0, 1});
-  f.piece("Floor", {1, 0, 6}, {0, 0.5f, 0, 1});
+  f.piece("Floor", {1, 0, 6}, {0, 0.5f, 0, 1})->material().pattern = engine::SurfacePattern::Planks;
+  f.piece("Glowing", {0.5f, 0, 6})->material().emission = {1, 1, 0, 1};
   f.piece("Glass", {0, 0, 4})->material().setShader(engine::findShader(engine::kTransparentVertexLitShader));
-  f.piece("Lamp", {0, 1, 7})->object().addComponent<engine::Light>();  // carries more than geometry
-  f.piece("Glowing", {-1, 0, 6})->material().emission = {1, 1, 0, 1};  // another look
-  f.piece("FarRoom", {0, 0, 25});                                      // another place
+  f.piece("Lamp", {0, 1, 7})->object().addComponent<engine::Light>();                    // carries more than geometry
+  f.piece("Unlit", {2, 0, 6})->material().setShader(engine::findShader("Unlit/Color"));  // another shader
+  f.piece("FarRoom", {0, 0, 25});                                                        // another place
 
   auto list = f.list();
   std::vector<const engine::StaticBatch*> batches;
@@ -67,17 +68,23 @@ TEST(StaticBatches, PlainOpaquePiecesOfOnePlaceAndLookMergeWithTheirOwnColours) 
     else
       singles.push_back(item.model[3].z);
   }
-  ASSERT_EQ(batches.size(), 3u) << "wall and floor together; the glowing piece; the far room";
+  ASSERT_EQ(batches.size(), 3u) << "wall, floor and glowing piece together; the unlit piece; the far room";
   const engine::StaticBatch* room = batches.front();
-  EXPECT_EQ(room->members.size(), 2u);
-  EXPECT_EQ(room->mesh.vertices.size(), 2 * engine::buildPrimitive(engine::PrimitiveShape::Box).vertices.size());
-  bool red = false, green = false;
+  ASSERT_EQ(room->members.size(), 3u);
+  EXPECT_TRUE(room->patterned);
+  const std::size_t boxVertices = engine::buildPrimitive(engine::PrimitiveShape::Box).vertices.size();
+  ASSERT_EQ(room->mesh.vertices.size(), 3 * boxVertices);
+  const vec3 planksGreen =
+      vec3(0, engine::linearFromSrgb(0.5f), 0) * engine::patternGain(engine::SurfacePattern::Planks);
+  bool red = false, green = false, glowing = false;
   for (const auto& v : room->mesh.vertices) {
-    red |= v.color == vec3(1, 0, 0);
-    green |= glm::distance(v.color, vec3(0, engine::linearFromSrgb(0.5f), 0)) < 1e-5f;
+    red |= v.color == vec3(1, 0, 0) && v.patternLayer == 0 && v.emission == vec3(0);
+    green |= glm::distance(v.color, planksGreen) < 1e-4f && v.patternLayer == float(engine::SurfacePattern::Planks);
+    glowing |= v.emission == vec3(1, 1, 0);
   }
-  EXPECT_TRUE(red && green) << "each piece keeps its colour, made linear, in its vertices";
+  EXPECT_TRUE(red && green && glowing) << "each piece keeps its colour (made linear), pattern and light";
   EXPECT_EQ(room->material.color, (engine::Color{1, 1, 1, 1}));
+  EXPECT_EQ(room->material.emission, (engine::Color{0, 0, 0, 1}));
   EXPECT_EQ(singles, (std::vector<float>{7, 4})) << "the lamp's box, then the glass (transparent last)";
 }
 
