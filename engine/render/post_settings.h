@@ -6,7 +6,7 @@
 namespace engine {
 
 struct PostSettings {
-  float exposure = 1.6f;      // multiplies the light before the curve
+  float exposure = 1.8f;      // multiplies the light before the curve
   float toneShoulder = 0.6f;  // below this the curve is straight; above it rolls off towards white
   float vignette = 0.35f;     // how much the corners darken, 0..1
   float grain = 0.035f;       // strength of the film grain (changes every frame)

@@ -124,6 +124,7 @@ RenderList buildRenderList(const Scene& scene, const RenderSystem& render, const
   out.fog = render.fog;
 
   auto planes = frustumPlanes(out.projection * out.view);
+  auto band = render.storeys.visibleBand(out.cameraPosition);
   auto renderers = scene.findComponents<MeshRenderer>();
   StaticBatches* batches = render.mergeStaticGeometry ? &render.staticBatches() : nullptr;
   if (batches) {
@@ -132,6 +133,7 @@ RenderList buildRenderList(const Scene& scene, const RenderSystem& render, const
       if (b.empty()) continue;
       vec3 centre = 0.5f * (b.boundsMin + b.boundsMax), half = 0.5f * (b.boundsMax - b.boundsMin);
       if (!sphereVisible(planes, centre, glm::length(half))) continue;
+      if (band && render.storeys.hidden(*band, b.boundsMin, b.boundsMax)) continue;
       float distance = glm::distance(out.cameraPosition, glm::clamp(out.cameraPosition, b.boundsMin, b.boundsMax));
       out.items.push_back({PrimitiveShape::Box, mat4(1.0f), &b.material, distance, &b, centre, half});
     }
@@ -145,6 +147,11 @@ RenderList buildRenderList(const Scene& scene, const RenderSystem& render, const
     vec3 s = glm::abs(t.lossyScale());
     float radius = primitiveBoundingRadius(r->shape) * std::max({s.x, s.y, s.z});
     if (!sphereVisible(planes, centre, radius)) continue;
+    if (band) {
+      vec3 half = primitiveHalfExtents(r->shape), extent{0.0f};
+      for (int axis = 0; axis < 3; ++axis) extent += glm::abs(vec3(model[axis]) * half[axis]);
+      if (render.storeys.hidden(*band, centre - extent, centre + extent)) continue;
+    }
     out.items.push_back({r->shape, model, material, glm::distance(out.cameraPosition, centre), nullptr, vec3(0.0f),
                          primitiveHalfExtents(r->shape)});
   }

@@ -49,8 +49,15 @@ Camera* RenderSystem::displayedCamera(const Scene& scene) const {
 
 void RenderSystem::applySceneSettings(const json& render) {
   NoReferences ctx("render settings");  // none of them holds a reference
-  requireKnownKeys(render, {"ambientColor", "fog"}, "render");
+  requireKnownKeys(render, {"ambientColor", "fog", "storeys"}, "render");
   if (render.contains("ambientColor")) readKey(render["ambientColor"], "render.ambientColor", ambientColor, ctx);
+  if (render.contains("storeys")) {
+    try {
+      storeys = Storeys::fromJson(render["storeys"]);
+    } catch (const FieldError& e) {
+      throw FieldError(std::string("render.storeys.") + e.what());
+    }
+  }
   if (!render.contains("fog")) return;
   const json& f = render["fog"];
   requireKnownKeys(f, {"enabled", "color", "startDistance", "endDistance"}, "render.fog");
@@ -63,6 +70,7 @@ void RenderSystem::applySceneSettings(const json& render) {
 void RenderSystem::sceneLoaded(World& world) {
   ambientColor = kDefaultAmbient;
   fog = FogSettings{};
+  storeys = Storeys{};
   batches_.clear();
   // Expensive quality changes that were held back land with the new scene.
   renderScale_ = kQualityLevels[static_cast<std::size_t>(qualityLevel_)].renderScale;

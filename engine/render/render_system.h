@@ -7,6 +7,7 @@
 #include "engine/render/post_settings.h"
 #include "engine/render/quality.h"
 #include "engine/render/static_batches.h"
+#include "engine/render/storeys.h"
 
 namespace engine {
 
@@ -25,6 +26,8 @@ class RenderSystem final : public System {
   // Per scene: reset to these defaults on every load, then taken from the scene's settings.
   Color ambientColor = kDefaultAmbient;
   FogSettings fog;
+  // The building's floors, so views from inside skip the storeys they cannot see (per scene).
+  Storeys storeys;
   // Fixed geometry drawn merged (see StaticBatches); off draws every renderer on its own.
   bool mergeStaticGeometry = true;
   // How the lit image is turned into the picture (kept across scenes).
@@ -52,7 +55,8 @@ class RenderSystem final : public System {
 
   // Scene form, every key optional:
   //   "render": {"ambientColor": [r, g, b],
-  //              "fog": {"enabled": true, "color": [r, g, b], "startDistance": 0, "endDistance": 20}}
+  //              "fog": {"enabled": true, "color": [r, g, b], "startDistance": 0, "endDistance": 20},
+  //              "storeys": {"levels": [0, 3.6], "footprint": [x0, z0, x1, z1]}}
   // Throws FieldError naming the key on a bad value or an unknown key.
   void applySceneSettings(const nlohmann::json& render);
 
