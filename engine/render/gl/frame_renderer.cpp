@@ -42,11 +42,13 @@ struct FrameRenderer::Impl {
 
   void drawScene(World& world, int width, int height) {
     auto* render = world.system<RenderSystem>();
-    auto list = render ? buildRenderList(world.scene(), *render, float(width) / float(height)) : std::nullopt;
     stats = {};
-    bool hidden = list && opaqueCoverShown(world);
-    if (!list || hidden) {
-      // No camera: the view is black, as on a device. Under a cover nothing of it would show.
+    // Under a cover nothing of the view would show: not even the draw list is made.
+    bool hidden = opaqueCoverShown(world);
+    auto list =
+        render && !hidden ? buildRenderList(world.scene(), *render, float(width) / float(height)) : std::nullopt;
+    if (!list) {
+      // No camera: the view is black, as on a device.
       stats.sceneHidden = hidden;
       glBindFramebuffer(GL_FRAMEBUFFER, 0);
       glViewport(0, 0, width, height);
