@@ -35,10 +35,9 @@ struct MeshVertex {
   vec3 position;
   vec3 normal;
   vec2 uv;
-  // Linear colour that multiplies the material's, and light of its own added to it: white and
-  // none on the shapes, each piece's own in merged geometry.
+  // Linear colour that multiplies the material's: white on the shapes, each piece's own in
+  // merged geometry.
   vec3 color{1.0f};
-  vec3 emission{0.0f};
   // The surface pattern (its number in SurfacePattern; 0 is plain white) of merged geometry.
   float patternLayer = 0.0f;
 };

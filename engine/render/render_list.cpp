@@ -61,8 +61,14 @@ void collectLights(const Scene& scene, const RenderSystem& render, vec3 eye, Ren
 }
 
 // Whether a light reaching `range` around `light` touches the shape's box: the nearest point of
-// the box is found in the object's own axes (clamping there) and measured in the world.
+// the box is found in the object's own axes (clamping there) and measured in the world. A batch
+// is touched when one of its pieces is.
 bool lightTouches(const DrawItem& item, vec3 light, float range) {
+  if (item.batch) {
+    for (const auto& [lo, hi] : item.batch->pieceBoxes)
+      if (glm::distance2(glm::clamp(light, lo, hi), light) < range * range) return true;
+    return false;
+  }
   vec3 local = vec3(glm::inverse(item.model) * vec4(light, 1.0f));
   vec3 nearest =
       vec3(item.model *
@@ -122,13 +128,14 @@ RenderList buildRenderList(const Scene& scene, const RenderSystem& render, const
   out.clearColor = camera.clearColor;
   out.ambient = render.ambientColor;
   out.fog = render.fog;
+  out.surfacePatterns = render.surfacePatterns();
 
   auto planes = frustumPlanes(out.projection * out.view);
   auto band = render.storeys.visibleBand(out.cameraPosition);
   auto renderers = scene.findComponents<MeshRenderer>();
   StaticBatches* batches = render.mergeStaticGeometry ? &render.staticBatches() : nullptr;
   if (batches) {
-    batches->sync(renderers);
+    batches->sync(renderers, scene.findComponents<Light>());
     for (const StaticBatch& b : batches->batches()) {
       if (b.empty()) continue;
       vec3 centre = 0.5f * (b.boundsMin + b.boundsMax), half = 0.5f * (b.boundsMax - b.boundsMin);

@@ -54,6 +54,7 @@ struct RenderList {
   Color clearColor{0, 0, 0, 1};
   Color ambient{0, 0, 0, 1};
   FogSettings fog;
+  bool surfacePatterns = true;  // the quality level draws materials' patterns
   // Queue order (lowest first); in one queue opaque before transparent, opaque front to back
   // (cheaper: hidden pixels fail the depth test) and transparent back to front (blending needs it).
   std::vector<DrawItem> items;

@@ -42,6 +42,7 @@ class RenderSystem final : public System {
   void setQualityLevel(int level, bool applyExpensive = true);
   float renderScale() const { return renderScale_; }
   int maxPointLights() const { return kQualityLevels[static_cast<std::size_t>(qualityLevel_)].maxPointLights; }
+  bool surfacePatterns() const { return kQualityLevels[static_cast<std::size_t>(qualityLevel_)].surfacePatterns; }
 
   // The front end reports the window's drawable size; headless runs keep the default 1280 x 720.
   void setViewportSize(int width, int height);

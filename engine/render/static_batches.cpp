@@ -9,6 +9,7 @@
 
 #include "engine/core/object.h"
 #include "engine/render/color_space.h"
+#include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_list.h"
 
@@ -54,17 +55,27 @@ void worldBox(const mat4& model, PrimitiveShape shape, vec3& lo, vec3& hi) {
   hi = centre + extent;
 }
 
-// Colour, emission and pattern travel in the vertices; what stays per draw is the shader, the
-// queue and a texture of the material's own.
-using BatchKey = std::tuple<int, int, int, const Shader*, int, std::string>;
+// Colour and pattern travel in the vertices; what stays per draw is the shader, the queue, a
+// texture of the material's own, the emission (rare, and a vertex stream of it would cost every
+// pixel) and the lamps that reach the pieces.
+using BatchKey =
+    std::tuple<int, int, int, const Shader*, int, std::string, float, float, float, std::vector<std::size_t>>;
 
-BatchKey keyOf(const Material& m, vec3 centre) {
+BatchKey keyOf(const Material& m, vec3 centre, std::vector<std::size_t> lamps) {
   return {int(std::floor(centre.x / StaticBatches::kCellSize)),
           int(std::floor(centre.y / StaticBatches::kCellHeight)),
           int(std::floor(centre.z / StaticBatches::kCellSize)),
           m.shader,
           m.queue(),
-          m.mainTexture.name};
+          m.mainTexture.name,
+          m.emission.r,
+          m.emission.g,
+          m.emission.b,
+          std::move(lamps)};
+}
+
+bool boxReached(vec3 lo, vec3 hi, vec3 centre, float range) {
+  return glm::distance2(glm::clamp(centre, lo, hi), centre) < range * range;
 }
 
 std::uint64_t nextBatchId() {
@@ -82,20 +93,26 @@ void StaticBatches::clear() {
   evicted_ = 0;
 }
 
-void StaticBatches::build(const std::vector<MeshRenderer*>& renderers) {
+void StaticBatches::build(const std::vector<MeshRenderer*>& renderers, const std::vector<Light*>& lights) {
+  std::vector<std::pair<vec3, float>> lamps;
+  for (const Light* l : lights)
+    if (l->isActiveAndEnabled() && l->lightType == LightType::Point)
+      lamps.emplace_back(l->transform().position(), l->range);
   std::map<BatchKey, std::size_t> byKey;
   for (const MeshRenderer* r : renderers) {
     const Material* m = r->firstMaterial();
     if (!m || !r->isActiveAndEnabled() || m->transparent() || !plainGeometry(r->object())) continue;
     vec3 lo, hi;
     worldBox(r->transform().localToWorld(), r->shape, lo, hi);
-    auto [it, made] = byKey.try_emplace(keyOf(*m, 0.5f * (lo + hi)), batches_.size());
+    std::vector<std::size_t> reaching;
+    for (std::size_t i = 0; i < lamps.size(); ++i)
+      if (boxReached(lo, hi, lamps[i].first, lamps[i].second)) reaching.push_back(i);
+    auto [it, made] = byKey.try_emplace(keyOf(*m, 0.5f * (lo + hi), std::move(reaching)), batches_.size());
     if (made) {
       StaticBatch& b = batches_.emplace_back();
       b.id = nextBatchId();
       b.material = *m;
       b.material.color = Color{1, 1, 1, 1};
-      b.material.emission = Color{0, 0, 0, 1};
       b.material.pattern = SurfacePattern::None;
     }
     batches_[it->second].members.push_back(r);
@@ -114,10 +131,10 @@ void StaticBatches::evict(const MeshRenderer* renderer) {
   ++evicted_;
 }
 
-void StaticBatches::sync(const std::vector<MeshRenderer*>& activeRenderers) {
+void StaticBatches::sync(const std::vector<MeshRenderer*>& activeRenderers, const std::vector<Light*>& lights) {
   ++frame_;
   if (!built_) {
-    build(activeRenderers);
+    build(activeRenderers, lights);
     built_ = true;
   }
   for (const MeshRenderer* r : activeRenderers) {
@@ -148,6 +165,7 @@ void StaticBatches::remake(StaticBatch& batch) {
   ++batch.revision;
   batch.mesh.vertices.clear();
   batch.mesh.indices.clear();
+  batch.pieceBoxes.clear();
   batch.boundsMin = vec3(std::numeric_limits<float>::max());
   batch.boundsMax = vec3(std::numeric_limits<float>::lowest());
   batch.patterned = false;
@@ -161,9 +179,10 @@ void StaticBatches::remake(StaticBatch& batch) {
     mat4 model = t.localToWorld();
     glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
     vec3 scale = glm::abs(t.lossyScale());
-    vec3 color = linearRgb(look.color) * patternGain(pattern);
-    vec3 emission = linearRgb(look.emission);
+    vec3 color = linearRgb(look.color);
     const MeshData& shape = shapeMesh(r->shape);
+    auto& box = batch.pieceBoxes.emplace_back();
+    worldBox(model, r->shape, box.first, box.second);
     auto first = static_cast<std::uint32_t>(batch.mesh.vertices.size());
     for (const MeshVertex& v : shape.vertices) {
       MeshVertex out;
@@ -171,7 +190,6 @@ void StaticBatches::remake(StaticBatch& batch) {
       out.normal = glm::normalize(normalMatrix * v.normal);
       out.uv = pattern != SurfacePattern::None ? patternUv(v.position, v.normal, scale, tile) : v.uv;
       out.color = color;
-      out.emission = emission;
       out.patternLayer = float(pattern);
       batch.boundsMin = glm::min(batch.boundsMin, out.position);
       batch.boundsMax = glm::max(batch.boundsMax, out.position);

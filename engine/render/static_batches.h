@@ -1,5 +1,6 @@
 #pragma once
-// Pieces of the scene that never move, merged into one mesh per place and shader, so a room's
+// Pieces of the scene that never move, merged into one mesh per place, shader, emission and the
+// lamps that reach them, so a room's
 // walls, floor and fixtures cost one draw instead of dozens. Only plain geometry is taken: an
 // object carrying nothing but renderers and colliders, opaque, active when the merge is made. Every frame each merged
 // piece is checked against what was merged (still there, active, enabled, not moved, same material); a piece that
@@ -15,16 +16,20 @@
 
 namespace engine {
 
+class Light;
 class MeshRenderer;
 
 struct StaticBatch {
   std::uint64_t id = 0;        // unique for the life of the program (GPU copies are keyed by it)
   std::uint64_t revision = 0;  // grows each time the mesh is remade
-  Material material;           // white, no emission: each piece's colour, light and pattern are in its vertices
+  Material material;           // white: each piece's colour and pattern are in its vertices
   bool patterned = false;      // some piece wears a surface pattern
   MeshData mesh;               // world space
   vec3 boundsMin{0.0f}, boundsMax{0.0f};
   std::vector<const MeshRenderer*> members;
+  // Each piece's box in the world: lights are given to a batch by what they reach of its pieces,
+  // not of the box around them all.
+  std::vector<std::pair<vec3, vec3>> pieceBoxes;
   bool empty() const { return members.empty(); }
 };
 
@@ -37,8 +42,10 @@ class StaticBatches {
   // Forgets every batch (a new scene).
   void clear();
   // Called once a frame with every active renderer of the scene, before drawing: merges on the
-  // first call after clear(), then checks the pieces and remakes what changed.
-  void sync(const std::vector<MeshRenderer*>& activeRenderers);
+  // first call after clear(), then checks the pieces and remakes what changed. Pieces reached by
+  // different point lights (of `lights`, at the merge) go to different batches, so a pixel of a
+  // batch pays only for the lamps that reach its own piece.
+  void sync(const std::vector<MeshRenderer*>& activeRenderers, const std::vector<Light*>& lights);
   // Whether this renderer is drawn as part of a batch this frame.
   bool merged(const MeshRenderer* renderer) const { return members_.count(renderer) != 0; }
   const std::vector<StaticBatch>& batches() const { return batches_; }
@@ -54,7 +61,7 @@ class StaticBatches {
     PrimitiveShape shape;
     std::uint64_t seenFrame = 0;
   };
-  void build(const std::vector<MeshRenderer*>& renderers);
+  void build(const std::vector<MeshRenderer*>& renderers, const std::vector<Light*>& lights);
   void evict(const MeshRenderer* renderer);
   void remake(StaticBatch& batch);
 

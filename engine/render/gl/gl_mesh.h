@@ -9,7 +9,7 @@
 namespace engine::gl {
 
 // One mesh's vertices and indices on the GPU. Attributes: 0 position, 1 normal, 2 uv, 3 colour,
-// 4 emission, 5 pattern layer.
+// 4 pattern layer.
 class GlMesh {
  public:
   explicit GlMesh(const MeshData& data);

@@ -1,5 +1,7 @@
 #include "engine/render/gl/lit_shader.h"
 
+#include "engine/render/surface_pattern.h"
+
 namespace engine::gl {
 
 const char* const kLitVertexShader = R"(#version 330 core
@@ -7,8 +9,7 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec3 aColor;
-layout(location = 4) in vec3 aEmission;
-layout(location = 5) in float aPatternLayer;
+layout(location = 4) in float aPatternLayer;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
@@ -21,14 +22,12 @@ out vec3 vWorldPosition;
 out vec3 vNormal;
 out vec2 vUv;
 out vec3 vColor;
-out vec3 vEmission;
 out float vPatternLayer;
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
   vWorldPosition = world.xyz;
   vNormal = uNormalMatrix * aNormal;
   vColor = aColor;
-  vEmission = aEmission;
   vPatternLayer = aPatternLayer;
   if (uPatternUv == 1) {
     vec3 p = aPosition * uObjectScale / uTileSize;
@@ -49,7 +48,6 @@ in vec3 vWorldPosition;
 in vec3 vNormal;
 in vec2 vUv;
 in vec3 vColor;
-in vec3 vEmission;
 in float vPatternLayer;
 out vec4 fragColor;
 
@@ -61,6 +59,7 @@ uniform sampler2D uTexture;
 #if PATTERNED
 uniform sampler2DArray uPatterns;
 uniform float uPatternLayer;  // a single draw's pattern; merged geometry names its own per vertex
+uniform float uPatternGain[PATTERN_COUNT];  // see patternGain
 #endif
 #if LIT
 uniform vec3 uAmbient;
@@ -90,7 +89,8 @@ void main() {
   base *= texture(uTexture, vec2(vUv.x, 1.0 - vUv.y));  // rows are stored top first
 #endif
 #if PATTERNED
-  base.rgb *= texture(uPatterns, vec3(vUv, vPatternLayer + uPatternLayer)).rgb;
+  float layer = vPatternLayer + uPatternLayer;
+  base.rgb *= texture(uPatterns, vec3(vUv, layer)).rgb * uPatternGain[int(layer + 0.5)];
 #endif
   vec3 rgb = base.rgb;
 #if LIT
@@ -108,7 +108,7 @@ void main() {
 #endif
   rgb *= light;
 #endif
-  rgb += uEmission + vEmission;
+  rgb += uEmission;
 #if FOG
   rgb = mix(uFogColor, rgb, fogVisibility(length(vWorldPosition - uCameraPosition)));
 #endif
@@ -124,6 +124,7 @@ std::string litFragmentShader(const LitShaderKey& key) {
   source += "#define TEXTURED " + std::to_string(key.textured ? 1 : 0) + "\n";
   source += "#define FOG " + std::to_string(key.fog ? 1 : 0) + "\n";
   source += "#define PATTERNED " + std::to_string(key.patterned ? 1 : 0) + "\n";
+  source += "#define PATTERN_COUNT " + std::to_string(kSurfacePatternNames.size()) + "\n";
   source += "#define POINT_LIGHTS " + std::to_string(key.pointLights) + "\n";
   return source + kFragmentBody;
 }

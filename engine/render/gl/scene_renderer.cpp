@@ -45,6 +45,7 @@ SceneRenderer::Variant& SceneRenderer::use(const LitShaderKey& key) {
            p.uniform("uFogEnd"),
            p.uniform("uPatterns"),
            p.uniform("uPatternLayer"),
+           p.uniform("uPatternGain"),
            p.uniform("uPatternUv"),
            p.uniform("uObjectScale"),
            p.uniform("uTileSize")};
@@ -75,13 +76,17 @@ void SceneRenderer::setFrameUniforms(const Uniforms& u) {
   glUniform1f(u.fogEnd, list.fog.endDistance);
   glUniform1i(u.texture, 0);
   glUniform1i(u.patterns, 1);
+  float gains[kSurfacePatternNames.size()];
+  for (auto& entry : kSurfacePatternNames) gains[std::size_t(entry.value)] = patternGain(entry.value);
+  glUniform1fv(u.patternGain, GLsizei(kSurfacePatternNames.size()), gains);
 }
 
 void SceneRenderer::drawItem(const DrawItem& item) {
   const Material& m = *item.material;
   GLuint texture = textures_.get(m.mainTexture.name);
   // A texture of the material's own wins over a pattern (merged geometry settled this per piece).
-  bool pattern = item.batch ? item.batch->patterned : !texture && m.pattern != SurfacePattern::None;
+  bool pattern =
+      list_->surfacePatterns && (item.batch ? item.batch->patterned : !texture && m.pattern != SurfacePattern::None);
   LitShaderKey key;
   key.lit = m.shader->lit;
   key.textured = texture != 0;
@@ -104,7 +109,7 @@ void SceneRenderer::drawItem(const DrawItem& item) {
   glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(item.model));
   glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
   glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-  vec3 color = linearRgb(m.color) * (pattern && !item.batch ? patternGain(m.pattern) : 1.0f);
+  vec3 color = linearRgb(m.color);
   glUniform4f(u.color, color.x, color.y, color.z, transparent ? m.color.a : 1.0f);
   glUniform3fv(u.emission, 1, glm::value_ptr(linearRgb(m.emission)));
   // Merged geometry carries its pattern coordinates; a single shape works them out from its size.

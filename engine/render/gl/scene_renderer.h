@@ -26,7 +26,7 @@ class SceneRenderer {
     GLint ambient, directionalDirection, directionalRadiance;
     GLint pointPositionRange, pointRadiance;
     GLint cameraPosition, fogColor, fogStart, fogEnd;
-    GLint patterns, patternLayer, patternUv, objectScale, tileSize;
+    GLint patterns, patternLayer, patternGain, patternUv, objectScale, tileSize;
   };
   struct Variant {
     std::unique_ptr<GlProgram> program;

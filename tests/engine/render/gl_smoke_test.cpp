@@ -248,6 +248,9 @@ TEST_F(GlSmoke, APatternedWallShowsDetailAroundItsColour) {
     EXPECT_GT(patternSpread, 1.0) << name << " shows detail";
     EXPECT_NEAR(mean, plainMean, 30.0) << name << " keeps the wall's colour on the whole";
   }
+  render_->setQualityLevel(0);
+  draw();
+  EXPECT_LT(spread().second, 0.5) << "the fast level draws no patterns";
 }
 
 TEST_F(GlSmoke, AnOpaqueCoverOverTheWholeScreenSkipsTheView) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -53,7 +54,7 @@ TEST(StaticBatches, PlainOpaquePiecesOfOnePlaceAndShaderMergeKeepingTheirOwnLook
   BatchFixture f;
   f.piece("Wall", {0, 0, 5}, {1, 0, 0, 1});
   f.piece("Floor", {1, 0, 6}, {0, 0.5f, 0, 1})->material().pattern = engine::SurfacePattern::Planks;
-  f.piece("Glowing", {0.5f, 0, 6})->material().emission = {1, 1, 0, 1};
+  f.piece("Glowing", {0.5f, 0, 6})->material().emission = {1, 1, 0, 1};  // its own light: its own draw
   f.piece("Glass", {0, 0, 4})->material().setShader(engine::findShader(engine::kTransparentVertexLitShader));
   f.piece("Lamp", {0, 1, 7})->object().addComponent<engine::Light>();                    // carries more than geometry
   f.piece("Unlit", {2, 0, 6})->material().setShader(engine::findShader("Unlit/Color"));  // another shader
@@ -68,23 +69,22 @@ TEST(StaticBatches, PlainOpaquePiecesOfOnePlaceAndShaderMergeKeepingTheirOwnLook
     else
       singles.push_back(item.model[3].z);
   }
-  ASSERT_EQ(batches.size(), 3u) << "wall, floor and glowing piece together; the unlit piece; the far room";
+  ASSERT_EQ(batches.size(), 4u) << "wall and floor together; the glowing piece; the unlit piece; the far room";
   const engine::StaticBatch* room = batches.front();
-  ASSERT_EQ(room->members.size(), 3u);
+  ASSERT_EQ(room->members.size(), 2u);
   EXPECT_TRUE(room->patterned);
-  const std::size_t boxVertices = engine::buildPrimitive(engine::PrimitiveShape::Box).vertices.size();
-  ASSERT_EQ(room->mesh.vertices.size(), 3 * boxVertices);
-  const vec3 planksGreen =
-      vec3(0, engine::linearFromSrgb(0.5f), 0) * engine::patternGain(engine::SurfacePattern::Planks);
-  bool red = false, green = false, glowing = false;
+  ASSERT_EQ(room->mesh.vertices.size(), 2 * engine::buildPrimitive(engine::PrimitiveShape::Box).vertices.size());
+  bool red = false, green = false;
   for (const auto& v : room->mesh.vertices) {
-    red |= v.color == vec3(1, 0, 0) && v.patternLayer == 0 && v.emission == vec3(0);
-    green |= glm::distance(v.color, planksGreen) < 1e-4f && v.patternLayer == float(engine::SurfacePattern::Planks);
-    glowing |= v.emission == vec3(1, 1, 0);
+    red |= v.color == vec3(1, 0, 0) && v.patternLayer == 0;
+    green |= glm::distance(v.color, vec3(0, engine::linearFromSrgb(0.5f), 0)) < 1e-5f &&
+             v.patternLayer == float(engine::SurfacePattern::Planks);
   }
-  EXPECT_TRUE(red && green && glowing) << "each piece keeps its colour (made linear), pattern and light";
+  EXPECT_TRUE(red && green) << "each piece keeps its colour (made linear) and pattern";
   EXPECT_EQ(room->material.color, (engine::Color{1, 1, 1, 1}));
-  EXPECT_EQ(room->material.emission, (engine::Color{0, 0, 0, 1}));
+  bool glowing = false;
+  for (const auto* b : batches) glowing |= b->material.emission == engine::Color{1, 1, 0, 1};
+  EXPECT_TRUE(glowing);
   EXPECT_EQ(singles, (std::vector<float>{7, 4})) << "the lamp's box, then the glass (transparent last)";
 }
 
@@ -176,20 +176,30 @@ TEST(StaticBatches, AMirroredPieceKeepsItsTrianglesFacingOut) {
   }
 }
 
-TEST(StaticBatches, ABatchOutOfViewIsNotDrawnAndLightsSeeItsWholeBox) {
+TEST(StaticBatches, ABatchOutOfViewIsNotDrawnAndLampsReachItThroughItsPieces) {
   BatchFixture f;
-  f.piece("Behind", {0, 0, -6});
-  f.piece("Ahead", {0, 0, 30});
-  auto* wide = f.piece("WideAhead", {3, 0, 31});
-  wide->transform().setLocalScale({4, 1, 1});
   f.render->setQualityLevel(2);
+  f.piece("Behind", {0, 0, -6});
+  // Two pieces at the ends of one cell, a lamp between them that reaches neither, and a lamp
+  // that reaches only a third piece.
+  f.piece("NearEnd", {1, 0, 21});
+  f.piece("FarEnd", {8, 0, 28});
+  auto* between = f.tw.add<engine::Light>("Between");
+  between->range = 2;
+  between->transform().setPosition({4.5f, 0, 24.5f});
+  auto* lit = f.piece("Lit", {1, 3, 21});
   auto* lamp = f.tw.add<engine::Light>("Lamp");
-  lamp->range = 1.5f;
-  lamp->transform().setPosition({5.5f, 0, 31});  // reaches only the wide piece's far end
+  lamp->range = 1.2f;
+  lamp->transform().setPosition({1, 4.2f, 21});
   auto list = f.list();
-  ASSERT_EQ(list.items.size(), 1u) << "the batch behind the camera is left out";
-  ASSERT_TRUE(list.items[0].batch);
-  EXPECT_EQ(list.items[0].lightCount, 1) << "the lamp touches the batch's box";
+  ASSERT_EQ(list.items.size(), 2u) << "the batch behind the camera is left out";
+  for (const auto& item : list.items) {
+    ASSERT_TRUE(item.batch);
+    bool hasLit = std::find(item.batch->members.begin(), item.batch->members.end(), lit) != item.batch->members.end();
+    EXPECT_EQ(item.batch->members.size(), hasLit ? 1u : 2u) << "pieces reached by other lamps are merged apart";
+    EXPECT_EQ(item.lightCount, hasLit ? 1 : 0)
+        << "a lamp inside the box around the pieces, reaching none, adds nothing";
+  }
 }
 
 }  // namespace
