@@ -64,7 +64,15 @@ struct FrameRenderer::Impl {
     int sh = std::max(1, int(std::lround(float(height) * scale)));
     target.bind(sw, sh);
     scene.draw(*list, sw, sh);
-    post.draw(target.colorTexture(), width, height, render->post, std::uint64_t(world.time().frameCount));
+    auto frame = std::uint64_t(world.time().frameCount);
+    if (sw == width && sh == height) {
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+      post.draw(target.colorTexture(), width, height, render->post, frame);
+    } else {
+      picture.bind(sw, sh);
+      post.draw(target.colorTexture(), sw, sh, render->post, frame);
+      picture.blitToWindow(width, height);
+    }
     stats.sceneWidth = sw;
     stats.sceneHeight = sh;
   }
@@ -82,7 +90,8 @@ struct FrameRenderer::Impl {
 
   TextureCache textures;
   SceneRenderer scene;
-  RenderTarget target;
+  RenderTarget target{true};
+  RenderTarget picture{false};
   PostPass post;
   ImGuiRenderer widgets;
   ImGuiContext* context;

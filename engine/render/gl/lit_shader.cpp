@@ -90,7 +90,7 @@ void main() {
 #endif
 #if PATTERNED
   float layer = vPatternLayer + uPatternLayer;
-  base.rgb *= texture(uPatterns, vec3(vUv, layer)).rgb * uPatternGain[int(layer + 0.5)];
+  base.rgb *= texture(uPatterns, vec3(vUv, layer)).r * uPatternGain[int(layer + 0.5)];
 #endif
   vec3 rgb = base.rgb;
 #if LIT
@@ -112,7 +112,8 @@ void main() {
 #if FOG
   rgb = mix(uFogColor, rgb, fogVisibility(length(vWorldPosition - uCameraPosition)));
 #endif
-  fragColor = vec4(rgb, base.a);
+  // Stored as its square root: 8 bits then hold dark light finely enough; the post pass squares it.
+  fragColor = vec4(sqrt(max(rgb, 0.0)), base.a);
 }
 )";
 

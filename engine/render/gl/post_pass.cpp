@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine::gl {
 
@@ -19,12 +20,14 @@ void main() {
 )";
 
 // Must match toneCurve in post_settings.h. Written for a software rasteriser, which pays for
-// every instruction on every pixel: no pow or exp, one hash for both kinds of noise.
+// every instruction on every pixel: the stored square root of the light is already spaced
+// nearly as sRGB is (gamma 2 against about 2.2), so exposure, curve and noise work on it as it
+// is and it goes out unconverted; one texel read, one hash for both kinds of noise.
 const char* const kFragment = R"(#version 330 core
 in vec2 vUv;
 out vec4 fragColor;
 uniform sampler2D uScene;
-uniform float uExposure;
+uniform float uExposureRoot;  // the square root of the exposure: it scales the light
 uniform float uShoulder;
 uniform float uVignette;
 uniform float uGrain;
@@ -39,33 +42,23 @@ vec3 tone(vec3 x) {
   return min(x, uShoulder) + over / (1.0 + over / room);
 }
 
-// sRGB within about 1% from one square root.
-vec3 encode(vec3 c) {
-  c = clamp(c, 0.0, 1.0);
-  vec3 s = sqrt(c);
-  return 1.138 * s - 0.138 * c;
-}
-
 void main() {
-  vec3 linear = texture(uScene, vUv).rgb * uExposure;
+  vec3 v = texelFetch(uScene, ivec2(gl_FragCoord.xy), 0).rgb * uExposureRoot;
   vec2 centred = (vUv - 0.5) * uAspect;
   float edge = clamp(dot(centred, centred) * 2.2 - 0.25, 0.0, 1.0);
-  linear *= 1.0 - uVignette * edge * edge;
-  vec3 toned = tone(linear);
+  v = tone(v * (1.0 - uVignette * edge * edge));
   // A hash of the pixel and the frame: 16 bits for the grain, 16 for the dither.
   uvec2 p = uvec2(gl_FragCoord.xy);
-  uint h = (p.x * 1973u + p.y * 9277u + uSeed * 26699u) | 1u;
-  h ^= h >> 15u;
-  h *= 0x2c1b3c6du;
-  h ^= h >> 12u;
-  h *= 0x297a2d39u;
+  uint h = p.x * 0x8da6b343u ^ p.y * 0xd8163841u ^ uSeed * 0xcb1ab31fu;
+  h ^= h >> 13u;
+  h *= 0x5bd1e995u;
   h ^= h >> 15u;
   float grainNoise = float(h & 0xffffu) * (1.0 / 65535.0) - 0.5;
   float ditherNoise = float(h >> 16u) * (1.0 / 65535.0) - 0.5;
   // Grain shows most in the mid-tones, as on film.
-  float luminance = dot(toned, vec3(0.2126, 0.7152, 0.0722));
-  vec3 encoded = encode(toned + grainNoise * uGrain * (0.3 + 2.0 * luminance * (1.0 - luminance)));
-  fragColor = vec4(encoded + ditherNoise * uDither * (1.0 / 255.0), 1.0);
+  float luminance = dot(v, vec3(0.2126, 0.7152, 0.0722));
+  float grain = grainNoise * uGrain * (0.3 + 2.0 * luminance * (1.0 - luminance));
+  fragColor = vec4(v + (grain + ditherNoise * uDither * (1.0 / 255.0)), 1.0);
 }
 )";
 
@@ -75,7 +68,7 @@ PostPass::PostPass() : program_(std::make_unique<GlProgram>("post", kVertex, kFr
   glGenVertexArrays(1, &vao_);
   const GlProgram& p = *program_;
   uScene_ = p.uniform("uScene");
-  uExposure_ = p.uniform("uExposure");
+  uExposure_ = p.uniform("uExposureRoot");
   uShoulder_ = p.uniform("uShoulder");
   uVignette_ = p.uniform("uVignette");
   uGrain_ = p.uniform("uGrain");
@@ -87,7 +80,6 @@ PostPass::PostPass() : program_(std::make_unique<GlProgram>("post", kVertex, kFr
 PostPass::~PostPass() { glDeleteVertexArrays(1, &vao_); }
 
 void PostPass::draw(unsigned sceneTexture, int width, int height, const PostSettings& s, std::uint64_t frame) {
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, width, height);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
@@ -97,7 +89,7 @@ void PostPass::draw(unsigned sceneTexture, int width, int height, const PostSett
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, sceneTexture);
   glUniform1i(uScene_, 0);
-  glUniform1f(uExposure_, s.exposure);
+  glUniform1f(uExposure_, std::sqrt(std::max(s.exposure, 0.0f)));
   glUniform1f(uShoulder_, s.toneShoulder);
   glUniform1f(uVignette_, s.vignette);
   glUniform1f(uGrain_, s.grain);

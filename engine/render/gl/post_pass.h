@@ -1,7 +1,8 @@
 #pragma once
-// The last step of the 3D view: the linear, lit image (a half-float target at the quality
-// level's resolution) is exposed, tone-mapped, turned sRGB, dithered, vignetted and grained
-// while it is stretched onto the window. The widget overlay is drawn after, untouched.
+// The last step of the 3D view: the lit image (the square root of linear light, at the quality
+// level's resolution) is exposed, tone-mapped, turned sRGB, dithered, vignetted and grained. It
+// runs at the scene's resolution, and the picture is then stretched onto the window: a software
+// rasteriser pays for it per pixel. The widget overlay is drawn after, untouched.
 #include <cstdint>
 #include <memory>
 
@@ -17,8 +18,8 @@ class PostPass {
   PostPass(const PostPass&) = delete;
   PostPass& operator=(const PostPass&) = delete;
 
-  // Draws `sceneTexture` over the whole of the bound framebuffer of width x height. `frame`
-  // seeds the grain: the same frame number gives the same picture.
+  // Draws `sceneTexture` over the whole of the bound framebuffer, width x height pixels.
+  // `frame` seeds the grain: the same frame number gives the same picture.
   void draw(unsigned sceneTexture, int width, int height, const PostSettings& settings, std::uint64_t frame);
 
  private:

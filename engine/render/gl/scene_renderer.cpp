@@ -163,7 +163,7 @@ void SceneRenderer::dropUnusedBatchMeshes() {
 void SceneRenderer::draw(const RenderList& list, int width, int height) {
   glViewport(0, 0, width, height);
   glDisable(GL_SCISSOR_TEST);
-  vec3 clear = linearRgb(list.clearColor);
+  vec3 clear = glm::sqrt(linearRgb(list.clearColor));  // stored as the lit shader stores light
   glClearColor(clear.x, clear.y, clear.z, 1.0f);
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

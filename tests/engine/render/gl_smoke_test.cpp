@@ -70,7 +70,7 @@ class GlSmoke : public ::testing::Test {
     }
     render_ = tw_.world().system<engine::RenderSystem>();
     render_->setQualityLevel(2);
-    // Exact colours in, exact colours out: only the sRGB encoding stays.
+    // Exact colours in, exact colours out: only the output encoding stays.
     render_->post = engine::PostSettings::neutral();
     camera_ = tw_.add<engine::Camera>("Cam");
     camera_->clearColor = {0, 0, 1, 1};
@@ -135,8 +135,9 @@ TEST_F(GlSmoke, TransparentIsBlendedOverOpaqueWhateverTheCreationOrder) {
   unlitBox("Glass", 3, {1, 1, 1, 0.5f}, engine::kMobileTransparentVertexColorShader);
   unlitBox("WallBehind", 6, {1, 0, 0, 1});  // made later, still drawn first
   draw();
-  // Blended in linear light: half of white's 1 over red's 0 is 0.5, which sRGB shows as 188.
-  expectNear(centre(), {255, 188, 188}, 4, "half white over red");
+  // Blended as the view stores light, as its square root (which goes out as it is): half of
+  // white's 1 over red's 0.
+  expectNear(centre(), {255, 128, 128}, 4, "half white over red");
 }
 
 TEST_F(GlSmoke, ClosedFogShowsOnlyFogColour) {
@@ -146,7 +147,8 @@ TEST_F(GlSmoke, ClosedFogShowsOnlyFogColour) {
   expectNear(centre(), {0, 255, 0}, 2, "fog end at 0 hides everything");
   render_->fog = {true, {0, 1, 0, 1}, 0, 10};
   draw();
-  expectNear(centre(), {188, 188, 0}, 4, "halfway through the fog (mixed in linear light)");
+  // Mixed in linear light, half and half, and shown as its square root.
+  expectNear(centre(), {180, 180, 0}, 4, "halfway through the fog");
 }
 
 TEST_F(GlSmoke, LitSurfacesTakeThePointLight) {
