@@ -1,15 +1,38 @@
 // Screenshots of the house's seven benchmark views at each quality level, with how bright each
 // is: house_view_shots FOLDER writes FOLDER/view_NAME_qLEVEL.png and prints a Markdown table of
 // the mean brightness (0..255, Rec. 709 luma of the whole picture, HUD included) and the share
-// of near-black pixels (luma below 10). Needs a display (xvfb-run -a -s "-screen 0 1280x720x24").
+// of near-black pixels (luma below 10), both of the full 1280 x 720 frame. The files are written
+// at half that size (each pixel the mean of four): film grain does not compress, and the
+// pictures are for looking at. Needs a display (xvfb-run -a -s "-screen 0 1280x720x24").
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <vector>
 
 #include "bench/support/house_views.h"
 #include "engine/render/gl/screenshot.h"
 #include "engine/render/render_system.h"
+
+namespace {
+
+// RGBA rows at half the width and height, each pixel the mean of the four it covers.
+std::vector<std::uint8_t> halfSize(const std::vector<std::uint8_t>& rgba, int w, int h) {
+  std::vector<std::uint8_t> out(std::size_t(w / 2) * std::size_t(h / 2) * 4);
+  for (int y = 0; y < h / 2; ++y)
+    for (int x = 0; x < w / 2; ++x)
+      for (int c = 0; c < 4; ++c) {
+        int sum = 0;
+        for (int dy = 0; dy < 2; ++dy)
+          for (int dx = 0; dx < 2; ++dx)
+            sum += rgba[(std::size_t(2 * y + dy) * std::size_t(w) + std::size_t(2 * x + dx)) * 4 + std::size_t(c)];
+        out[(std::size_t(y) * std::size_t(w / 2) + std::size_t(x)) * 4 + std::size_t(c)] = std::uint8_t((sum + 2) / 4);
+      }
+  return out;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -47,7 +70,7 @@ int main(int argc, char** argv) {
       }
       long count = long(w) * long(h);
       auto file = folder / ("view_" + std::string(view.name) + "_q" + std::to_string(level) + ".png");
-      auto png = engine::gl::encodePng(w, h, pixels);
+      auto png = engine::gl::encodePng(w / 2, h / 2, halfSize(pixels, w, h));
       std::ofstream out(file, std::ios::binary);
       out.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
       if (!out) {

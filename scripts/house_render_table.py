@@ -1,35 +1,51 @@
 #!/usr/bin/env python3
 """Summarises house_render_bench's JSON output (--benchmark_format=json): per quality level the
-median over the seven views and the worst view, of the render and of the whole frame (with swap)."""
+median over the seven views and the worst view, of the render and of the whole frame (with swap).
+Given several files (repeated runs), each view's figure is first the median over the runs, which
+steadies a machine that is busy with other work."""
 import json
 import statistics
 import sys
 
 
-def main(path):
+def load(path):
     runs = json.load(open(path))["benchmarks"]
-    by_level = {}
+    out = {}
     for r in runs:
         if r.get("error_occurred"):
-            sys.exit(f"{r['name']}: {r.get('error_message')}")
-        level = int(r["name"].split("/")[1])
-        by_level.setdefault(level, []).append(r)
+            sys.exit(f"{path}: {r['name']}: {r.get('error_message')}")
+        level, view = (int(x) for x in r["name"].split("/")[1:3])
+        out[(level, view)] = r
+    return out
+
+
+def main(paths):
+    files = [load(p) for p in paths]
+    keys = sorted(files[0])
+    levels = sorted({k[0] for k in keys})
+    views = sorted({k[1] for k in keys})
+    label = {v: files[0][(levels[0], v)]["label"] for v in views}
+
+    def figure(key, counter):
+        return statistics.median(f[key][counter] for f in files if key in f)
+
     print("| quality | render median (worst view) ms | frame median (worst view) ms | draws (most) |")
     print("|---|---|---|---|")
-    for level, rs in sorted(by_level.items()):
-        render = [r["render_median_ms"] for r in rs]
-        frame = [r["frame_median_ms"] for r in rs]
-        worst = max(rs, key=lambda r: r["frame_median_ms"])
-        print(f"| {level} | {statistics.median(render):.1f} ({max(render):.1f}) "
-              f"| {statistics.median(frame):.1f} ({max(frame):.1f}, {worst['label']}) "
-              f"| {int(max(r['draws'] for r in rs))} |")
+    for level in levels:
+        render = {v: figure((level, v), "render_median_ms") for v in views}
+        frame = {v: figure((level, v), "frame_median_ms") for v in views}
+        worst = max(views, key=lambda v: frame[v])
+        draws = max(int(files[0][(level, v)]["draws"]) for v in views)
+        print(f"| {level} | {statistics.median(render.values()):.1f} ({max(render.values()):.1f}) "
+              f"| {statistics.median(frame.values()):.1f} ({frame[worst]:.1f}, {label[worst]}) | {draws} |")
     print()
-    print("| view | " + " | ".join(f"q{l} frame ms" for l in sorted(by_level)) + " |")
-    print("|---|" + "---|" * len(by_level))
-    labels = [r["label"] for r in by_level[min(by_level)]]
-    for i, label in enumerate(labels):
-        print(f"| {label} | " + " | ".join(f"{by_level[l][i]['frame_median_ms']:.1f}" for l in sorted(by_level)) + " |")
+    print("| view | " + " | ".join(f"q{l} frame ms" for l in levels) + " |")
+    print("|---|" + "---|" * len(levels))
+    for v in views:
+        print(f"| {label[v]} | " + " | ".join(f"{figure((l, v), 'frame_median_ms'):.1f}" for l in levels) + " |")
 
 
 if __name__ == "__main__":
-    main(sys.argv[1])
+    if len(sys.argv) < 2:
+        sys.exit("usage: house_render_table.py RUN.json [RUN.json...]")
+    main(sys.argv[1:])
