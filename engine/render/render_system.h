@@ -19,8 +19,8 @@ class Scene;
 class RenderSystem final : public System {
  public:
   static constexpr float kDefaultAspect = 16.0f / 9.0f;
-  // A fresh install runs at the middle level: in the house benchmark it holds about 60 frames a
-  // second with two software render threads (the fast level leaves room to spare).
+  // A fresh install runs at the middle level (a missing stored choice reads as it). In the house
+  // benchmark with two software render threads it takes about 18 ms a frame, the fast level 8.
   static constexpr int kDefaultQualityLevel = 1;
   static constexpr Color kDefaultAmbient{0.2f, 0.2f, 0.2f, 1};
 
