@@ -56,6 +56,7 @@ TEST(Quality, WithoutExpensiveChangesTheScaleWaitsForTheNextSceneLoad) {
 TEST(Quality, EachObjectTakesAtMostTheBudgetItsOwnLampIncluded) {
   testing_support::TestWorld tw;
   auto* render = tw.world().system<RenderSystem>();
+  render->mergeStaticGeometry = false;  // the rule per object (batches: static_batches_test)
   tw.add<engine::Camera>("Cam")->farClipPlane = 100;
   // A long wall every lamp reaches, and a crate beside the farthest lamp only.
   auto* wall = tw.add<engine::MeshRenderer>("Wall");
@@ -87,7 +88,8 @@ TEST(Quality, EachObjectTakesAtMostTheBudgetItsOwnLampIncluded) {
 TEST(Quality, ABrightLampAcrossTheRoomBeatsADimOneAtHand) {
   testing_support::TestWorld tw;
   auto* render = tw.world().system<RenderSystem>();
-  render->setQualityLevel(0);  // one point light
+  render->mergeStaticGeometry = false;  // the rule per object (batches: static_batches_test)
+  render->setQualityLevel(0);           // one point light
   tw.add<engine::Camera>("Cam");
   auto* dim = tw.add<engine::Light>("Fill");
   dim->intensity = 0.4f;
