@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <vector>
 
 #include "bench/support/house_views.h"
@@ -46,6 +47,7 @@ void BM_HouseView(benchmark::State& state) {
     s->draw();
     s->window().swap();
   }
+  std::uint64_t shadowFacesBefore = s->renderer().lastFrame().shadowFacesDrawn;
   for (auto _ : state) {
     auto t0 = clock::now();
     s->draw();
@@ -62,6 +64,8 @@ void BM_HouseView(benchmark::State& state) {
   state.counters["batch_draws"] = s->renderer().lastFrame().batchDraws;
   state.counters["evicted"] = double(s->world().system<engine::RenderSystem>()->staticBatches().evictedCount());
   state.counters["point_lights"] = s->renderer().lastFrame().pointLights;
+  // Shadow map faces drawn during the timed frames: 0 while nothing in the lamps' reach moves.
+  state.counters["shadow_faces"] = double(s->renderer().lastFrame().shadowFacesDrawn - shadowFacesBefore);
 }
 
 void houseViews(benchmark::internal::Benchmark* b) {

@@ -2,8 +2,8 @@
 // is: house_view_shots FOLDER writes FOLDER/view_NAME_qLEVEL.png and prints a Markdown table of
 // the mean brightness (0..255, Rec. 709 luma of the whole picture, HUD included) and the share
 // of near-black pixels (luma below 10), both of the full 1280 x 720 frame. The files are written
-// at half that size (each pixel the mean of four): film grain does not compress, and the
-// pictures are for looking at. Needs a display (xvfb-run -a -s "-screen 0 1280x720x24").
+// smaller (see shrinkFactor): film grain does not compress, and the pictures are for looking at. Needs a display
+// (xvfb-run -a -s "-screen 0 1280x720x24").
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -17,20 +17,26 @@
 
 namespace {
 
-// RGBA rows at half the width and height, each pixel the mean of the four it covers.
-std::vector<std::uint8_t> halfSize(const std::vector<std::uint8_t>& rgba, int w, int h) {
-  std::vector<std::uint8_t> out(std::size_t(w / 2) * std::size_t(h / 2) * 4);
-  for (int y = 0; y < h / 2; ++y)
-    for (int x = 0; x < w / 2; ++x)
+// RGBA rows at 1/f of the width and height, each pixel the mean of the f x f it covers.
+std::vector<std::uint8_t> shrunk(const std::vector<std::uint8_t>& rgba, int w, int h, int f) {
+  int ow = w / f, oh = h / f;
+  std::vector<std::uint8_t> out(std::size_t(ow) * std::size_t(oh) * 4);
+  for (int y = 0; y < oh; ++y)
+    for (int x = 0; x < ow; ++x)
       for (int c = 0; c < 4; ++c) {
         int sum = 0;
-        for (int dy = 0; dy < 2; ++dy)
-          for (int dx = 0; dx < 2; ++dx)
-            sum += rgba[(std::size_t(2 * y + dy) * std::size_t(w) + std::size_t(2 * x + dx)) * 4 + std::size_t(c)];
-        out[(std::size_t(y) * std::size_t(w / 2) + std::size_t(x)) * 4 + std::size_t(c)] = std::uint8_t((sum + 2) / 4);
+        for (int dy = 0; dy < f; ++dy)
+          for (int dx = 0; dx < f; ++dx)
+            sum += rgba[(std::size_t(f * y + dy) * std::size_t(w) + std::size_t(f * x + dx)) * 4 + std::size_t(c)];
+        out[(std::size_t(y) * std::size_t(ow) + std::size_t(x)) * 4 + std::size_t(c)] =
+            std::uint8_t((sum + f * f / 2) / (f * f));
       }
   return out;
 }
+
+// The default level's pictures at half size, the others at a quarter: enough to compare, and
+// the repository stays small.
+int shrinkFactor(int level) { return level == 1 ? 2 : 4; }
 
 }  // namespace
 
@@ -70,7 +76,8 @@ int main(int argc, char** argv) {
       }
       long count = long(w) * long(h);
       auto file = folder / ("view_" + std::string(view.name) + "_q" + std::to_string(level) + ".png");
-      auto png = engine::gl::encodePng(w / 2, h / 2, halfSize(pixels, w, h));
+      int f = shrinkFactor(level);
+      auto png = engine::gl::encodePng(w / f, h / f, shrunk(pixels, w, h, f));
       std::ofstream out(file, std::ios::binary);
       out.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
       if (!out) {
