@@ -23,7 +23,8 @@ class RenderSystem final : public System {
  public:
   static constexpr float kDefaultAspect = 16.0f / 9.0f;
   // A fresh install runs at the middle level (a missing stored choice reads as it). In the house
-  // benchmark with two software render threads it takes about 18 ms a frame, the fast level 8.
+  // benchmark (bench/house_render_bench) with two software render threads it takes about 23 ms a
+  // frame and the fast level about 12.5; with the software renderer's own thread count 10 and 9.
   static constexpr int kDefaultQualityLevel = 1;
   static constexpr Color kDefaultAmbient{0.2f, 0.2f, 0.2f, 1};
 
