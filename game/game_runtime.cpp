@@ -2,6 +2,7 @@
 
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
+#include "game/common/quality_setting.h"
 #include "game/doors/register_doors.h"
 #include "game/escape/register_escape.h"
 #include "game/host/host_bridge.h"
@@ -25,6 +26,7 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
 void installGame(engine::World& world) {
   registerGameComponents(engine::componentRegistry());
   installHostBridge(world);
+  applyStoredQualityLevel(world);
 }
 
 }  // namespace game

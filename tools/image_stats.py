@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Brightness of screenshots: mean brightness (0..255, the mean of R, G and B) and the share of
-near-black pixels (all of R, G and B below 10), one line per PNG, standard library only.
+"""Brightness of screenshots: mean brightness (0..255, the mean of R, G and B), the share of
+near-black pixels (all of R, G and B below 10) and of blown-out ones (all at 250 or more), one
+line per PNG, standard library only.
 
     python3 tools/image_stats.py docs/images/light_*.png
 """
@@ -53,15 +54,17 @@ def read_png(path):
 
 def stats(path):
     width, height, channels, rows = read_png(path)
-    total, dark = 0, 0
+    total, dark, white = 0, 0, 0
     for line in rows:
         for x in range(0, width * channels, channels):
             r, g, b = line[x], line[x + 1], line[x + 2]
             total += r + g + b
             if r < 10 and g < 10 and b < 10:
                 dark += 1
+            elif r >= 250 and g >= 250 and b >= 250:
+                white += 1
     n = width * height
-    return total / (3 * n), dark / n
+    return total / (3 * n), dark / n, white / n
 
 
 def main(paths):
@@ -69,8 +72,8 @@ def main(paths):
         print(__doc__.strip(), file=sys.stderr)
         return 2
     for path in paths:
-        mean, dark = stats(path)
-        print(f"{path}\tmean {mean:5.1f}\tbelow10 {100 * dark:5.1f}%")
+        mean, dark, white = stats(path)
+        print(f"{path}\tmean {mean:5.1f}\tbelow10 {100 * dark:5.1f}%\tabove250 {100 * white:5.1f}%")
     return 0
 
 

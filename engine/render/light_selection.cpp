@@ -6,6 +6,7 @@
 #include "engine/core/scene.h"
 #include "engine/render/light.h"
 #include "engine/render/render_system.h"
+#include "engine/render/static_batches.h"
 
 namespace engine {
 
@@ -135,19 +136,49 @@ void collectPointLights(const Scene& scene, const RenderSystem& render, const st
   chooseShadowedLights(opaque, std::clamp(render.maxShadowedLights(), 0, kMaxShadowedLights), list);
 }
 
+namespace {
+
+// What a light adds at a merged batch: its best at any piece it may reach. A lamp in a room
+// lights only the pieces in that room, even a shadowed one whose light otherwise passes
+// through openings: a batch gathers a whole cell of the house, and one lamp of the next room
+// would cost every pixel of it.
+float batchScore(const RenderList& list, const PointLightItem& l, const StaticBatch& batch) {
+  float best = 0;
+  for (const auto& [lo, hi] : batch.pieceBoxes) {
+    if (!mayReach(list, l, lo, hi)) continue;
+    if (l.room >= 0 && !list.rooms[std::size_t(l.room)].overlaps(lo, hi)) continue;
+    best = std::max(best, contributionAt(l, lo, hi));
+  }
+  return best;
+}
+
+std::uint32_t batchRooms(const std::vector<LightRoom>& rooms, const StaticBatch& batch) {
+  std::uint32_t mask = 0;
+  for (const auto& [lo, hi] : batch.pieceBoxes) mask |= roomsReached(rooms, lo, hi);
+  return mask;
+}
+
+}  // namespace
+
 void assignLights(RenderList& list, int budget) {
   budget = std::clamp(budget, 0, kMaxPointLights);
   const LightRoom* cameraRoom = list.cameraRoom >= 0 ? &list.rooms[std::size_t(list.cameraRoom)] : nullptr;
   std::vector<std::pair<float, std::uint8_t>> ranked;
   for (DrawItem& item : list.items) {
     item.lightCount = 0;
-    item.rooms = roomsReached(list.rooms, item.boundsMin, item.boundsMax);
+    item.rooms =
+        item.batch ? batchRooms(list.rooms, *item.batch) : roomsReached(list.rooms, item.boundsMin, item.boundsMax);
     ranked.clear();
-    bool inCameraRoom = cameraRoom && cameraRoom->overlaps(item.boundsMin, item.boundsMax);
+    bool inCameraRoom = item.batch ? cameraRoom && (item.rooms >> list.cameraRoom & 1u)
+                                   : cameraRoom && cameraRoom->overlaps(item.boundsMin, item.boundsMax);
     for (std::size_t i = 0; i < list.pointLights.size(); ++i) {
       const PointLightItem& l = list.pointLights[i];
-      if (!mayReach(list, l, item.boundsMin, item.boundsMax)) continue;
-      float score = contributionAt(l, item.boundsMin, item.boundsMax);
+      float score = 0;
+      if (item.batch) {
+        score = batchScore(list, l, *item.batch);
+      } else if (mayReach(list, l, item.boundsMin, item.boundsMax)) {
+        score = contributionAt(l, item.boundsMin, item.boundsMax);
+      }
       if (score <= 0) continue;
       if (l.room >= 0) {
         const LightRoom& own = list.rooms[std::size_t(l.room)];

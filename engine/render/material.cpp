@@ -24,6 +24,7 @@ json FieldCodec<Material>::toJson(const Material& m) {
             {"shader", m.shader->name},
             {"renderQueue", m.renderQueue}};
   if (!m.mainTexture.empty()) j["texture"] = m.mainTexture.name;
+  if (m.pattern != SurfacePattern::None) j["pattern"] = FieldCodec<SurfacePattern>::toJson(m.pattern);
   return j;
 }
 
@@ -37,6 +38,8 @@ void FieldCodec<Material>::fromJson(const json& j, Material& m, FieldContext& ct
         FieldCodec<Color>::fromJson(value, m.emission, ctx);
       else if (key == "texture")
         FieldCodec<TextureName>::fromJson(value, m.mainTexture, ctx);
+      else if (key == "pattern")
+        FieldCodec<SurfacePattern>::fromJson(value, m.pattern, ctx);
       else if (key == "renderQueue")
         FieldCodec<int>::fromJson(value, m.renderQueue, ctx);
       else if (key == "shader") {
@@ -45,7 +48,7 @@ void FieldCodec<Material>::fromJson(const json& j, Material& m, FieldContext& ct
         if (!s) throw FieldError("unknown shader '" + value.get<std::string>() + "'");
         m.shader = s;
       } else {
-        throw FieldError("unknown material key (expected color, emission, texture, shader, renderQueue)");
+        throw FieldError("unknown material key (expected color, emission, texture, pattern, shader, renderQueue)");
       }
     } catch (const FieldError& e) {
       throw FieldError(key + ": " + e.what());

@@ -8,6 +8,7 @@
 #include "engine/core/fields.h"
 #include "engine/core/math.h"
 #include "engine/render/shader_registry.h"
+#include "engine/render/surface_pattern.h"
 
 namespace engine {
 
@@ -18,6 +19,9 @@ struct Material {
   Color color;                 // "_Color"; alpha shows only with a transparent shader
   Color emission{0, 0, 0, 1};  // "_EmissionColor": light of its own, fog still applies
   TextureName mainTexture;     // empty: untextured
+  // A generated tiling texture the colour tints, laid out by the object's size; used when the
+  // material has no texture of its own.
+  SurfacePattern pattern = SurfacePattern::None;
   const Shader* shader = &standardShader();
   int renderQueue = -1;  // -1: the shader's queue
 
@@ -32,8 +36,8 @@ struct Material {
   }
 };
 
-// Scene form: {"color": ..., "emission": ..., "texture": "name", "shader": "name", "renderQueue": n},
-// every key optional.
+// Scene form: {"color": ..., "emission": ..., "texture": "name", "pattern": "planks", "shader": "name",
+// "renderQueue": n}, every key optional.
 template <>
 struct FieldCodec<Material> {
   static std::string name() { return "material"; }

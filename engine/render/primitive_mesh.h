@@ -35,6 +35,11 @@ struct MeshVertex {
   vec3 position;
   vec3 normal;
   vec2 uv;
+  // Linear colour that multiplies the material's: white on the shapes, each piece's own in
+  // merged geometry.
+  vec3 color{1.0f};
+  // The surface pattern (its number in SurfacePattern; 0 is plain white) of merged geometry.
+  float patternLayer = 0.0f;
 };
 
 // Triangles list their corners so that cross(b - a, c - a) points out of the surface.

@@ -10,6 +10,7 @@
 #include "engine/render/light_selection.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_system.h"
+#include "engine/render/static_batches.h"
 
 namespace engine {
 
@@ -91,10 +92,28 @@ RenderList buildRenderList(const Scene& scene, const RenderSystem& render, const
   out.ambientGround = render.ambientGroundColor;
   out.fog = render.fog;
   out.rooms = render.lightRooms;
+  out.surfacePatterns = render.surfacePatterns();
 
   auto planes = frustumPlanes(out.projection * out.view);
-  std::vector<SceneShape> opaque;  // in view or not: shadows come from beyond the view too
-  for (const MeshRenderer* r : scene.findComponents<MeshRenderer>()) {
+  auto band = render.storeys.visibleBand(out.cameraPosition);
+  auto renderers = scene.findComponents<MeshRenderer>();
+  StaticBatches* batches = render.mergeStaticGeometry ? &render.staticBatches() : nullptr;
+  if (batches) {
+    batches->sync(renderers, scene.findComponents<Light>(), out.rooms);
+    for (const StaticBatch& b : batches->batches()) {
+      if (b.empty()) continue;
+      vec3 centre = 0.5f * (b.boundsMin + b.boundsMax), half = 0.5f * (b.boundsMax - b.boundsMin);
+      if (!sphereVisible(planes, centre, glm::length(half))) continue;
+      if (band && render.storeys.hidden(*band, b.boundsMin, b.boundsMax)) continue;
+      float distance = glm::distance(out.cameraPosition, glm::clamp(out.cameraPosition, b.boundsMin, b.boundsMax));
+      DrawItem item{PrimitiveShape::Box, mat4(1.0f), &b.material, distance, &b};
+      item.boundsMin = b.boundsMin;
+      item.boundsMax = b.boundsMax;
+      out.items.push_back(item);
+    }
+  }
+  std::vector<SceneShape> opaque;  // in view or not, merged or not: shadows come from beyond the view too
+  for (const MeshRenderer* r : renderers) {
     const Material* material = r->firstMaterial();
     if (!r->isActiveAndEnabled() || !material) continue;
     const Transform& t = r->transform();
@@ -102,9 +121,11 @@ RenderList buildRenderList(const Scene& scene, const RenderSystem& render, const
     vec3 centre = vec3(model[3]);
     vec3 reach = worldReach(model, primitiveHalfExtents(r->shape));
     if (!material->transparent()) opaque.push_back({r->shape, model, centre - reach, centre + reach});
+    if (batches && batches->merged(r)) continue;  // drawn with its batch
     vec3 s = glm::abs(t.lossyScale());
     float radius = primitiveBoundingRadius(r->shape) * std::max({s.x, s.y, s.z});
     if (!sphereVisible(planes, centre, radius)) continue;
+    if (band && render.storeys.hidden(*band, centre - reach, centre + reach)) continue;
     DrawItem item{r->shape, model, material, glm::distance(out.cameraPosition, centre)};
     item.boundsMin = centre - reach;
     item.boundsMax = centre + reach;

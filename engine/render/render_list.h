@@ -19,13 +19,17 @@ class MeshRenderer;
 class RenderSystem;
 class Scene;
 struct Material;
+struct StaticBatch;
 
 struct DrawItem {
   PrimitiveShape shape;
   mat4 model;
   const Material* material;
-  float cameraDistance;  // from the camera to the object's origin
-  // The object's box in the world, axis-aligned (loose for a turned object).
+  float cameraDistance;  // from the camera to the object's origin, or to the nearest point of a batch
+  // Merged geometry drawn in one go (model is then the identity); nullptr for a single shape.
+  const StaticBatch* batch = nullptr;
+  // The object's box in the world, axis-aligned (loose for a turned object; for a batch, the box
+  // around all its pieces).
   vec3 boundsMin{0.0f};
   vec3 boundsMax{0.0f};
   // The frame's point lights (indices into RenderList::pointLights) whose reach touches this
@@ -80,6 +84,7 @@ struct RenderList {
   FogSettings fog;
   std::vector<LightRoom> rooms;
   int cameraRoom = -1;
+  bool surfacePatterns = true;  // the quality level draws materials' patterns
   // Queue order (lowest first); in one queue opaque before transparent, opaque front to back
   // (cheaper: hidden pixels fail the depth test) and transparent back to front (blending needs it).
   std::vector<DrawItem> items;

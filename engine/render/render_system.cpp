@@ -49,7 +49,7 @@ Camera* RenderSystem::displayedCamera(const Scene& scene) const {
 
 void RenderSystem::applySceneSettings(const json& render) {
   NoReferences ctx("render settings");  // none of them holds a reference
-  requireKnownKeys(render, {"ambientColor", "ambientGroundColor", "lightRooms", "fog"}, "render");
+  requireKnownKeys(render, {"ambientColor", "ambientGroundColor", "lightRooms", "fog", "storeys"}, "render");
   if (render.contains("ambientColor")) {
     readKey(render["ambientColor"], "render.ambientColor", ambientColor, ctx);
     ambientGroundColor = ambientColor;
@@ -57,6 +57,13 @@ void RenderSystem::applySceneSettings(const json& render) {
   if (render.contains("ambientGroundColor"))
     readKey(render["ambientGroundColor"], "render.ambientGroundColor", ambientGroundColor, ctx);
   if (render.contains("lightRooms")) lightRooms = lightRoomsFromJson(render["lightRooms"], "render.lightRooms");
+  if (render.contains("storeys")) {
+    try {
+      storeys = Storeys::fromJson(render["storeys"]);
+    } catch (const FieldError& e) {
+      throw FieldError(std::string("render.storeys.") + e.what());
+    }
+  }
   if (!render.contains("fog")) return;
   const json& f = render["fog"];
   requireKnownKeys(f, {"enabled", "color", "startDistance", "endDistance"}, "render.fog");
@@ -71,6 +78,8 @@ void RenderSystem::sceneLoaded(World& world) {
   ambientGroundColor = kDefaultAmbient;
   lightRooms.clear();
   fog = FogSettings{};
+  storeys = Storeys{};
+  batches_.clear();
   // Expensive quality changes that were held back land with the new scene.
   renderScale_ = kQualityLevels[static_cast<std::size_t>(qualityLevel_)].renderScale;
   const json& settings = world.scene().settings();

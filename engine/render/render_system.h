@@ -7,7 +7,10 @@
 #include "engine/core/world.h"
 #include "engine/render/fog.h"
 #include "engine/render/light_rooms.h"
+#include "engine/render/post_settings.h"
 #include "engine/render/quality.h"
+#include "engine/render/static_batches.h"
+#include "engine/render/storeys.h"
 
 namespace engine {
 
@@ -19,7 +22,9 @@ class Scene;
 class RenderSystem final : public System {
  public:
   static constexpr float kDefaultAspect = 16.0f / 9.0f;
-  // A fresh install runs at the middle level.
+  // A fresh install runs at the middle level (a missing stored choice reads as it). In the house
+  // benchmark (bench/house_render_bench) with two software render threads it takes about 23 ms a
+  // frame and the fast level about 12.5; with the software renderer's own thread count 10 and 9.
   static constexpr int kDefaultQualityLevel = 1;
   static constexpr Color kDefaultAmbient{0.2f, 0.2f, 0.2f, 1};
 
@@ -31,6 +36,14 @@ class RenderSystem final : public System {
   Color ambientGroundColor = kDefaultAmbient;
   std::vector<LightRoom> lightRooms;
   FogSettings fog;
+  // The building's floors, so views from inside skip the storeys they cannot see (per scene).
+  Storeys storeys;
+  // Fixed geometry drawn merged (see StaticBatches); off draws every renderer on its own.
+  bool mergeStaticGeometry = true;
+  // How the lit image is turned into the picture (kept across scenes).
+  PostSettings post;
+  // The merged geometry of the current scene: a cache the frame's draw list keeps up to date.
+  StaticBatches& staticBatches() const { return batches_; }
 
   int qualityLevel() const { return qualityLevel_; }
   // A level outside 0..2 changes nothing. The light budget follows at once; the resolution
@@ -41,6 +54,7 @@ class RenderSystem final : public System {
   int maxPointLights() const { return level().maxPointLights; }
   int maxShadowedLights() const { return level().shadowedLights; }
   int shadowMapSize() const { return level().shadowMapSize; }
+  bool surfacePatterns() const { return level().surfacePatterns; }
 
   // The front end reports the window's drawable size; headless runs keep the default 1280 x 720.
   void setViewportSize(int width, int height);
@@ -55,7 +69,8 @@ class RenderSystem final : public System {
   // Scene form, every key optional:
   //   "render": {"ambientColor": [r, g, b], "ambientGroundColor": [r, g, b],
   //              "lightRooms": [{"name": "Hall", "min": [x, y, z], "max": [x, y, z]}, ...],
-  //              "fog": {"enabled": true, "color": [r, g, b], "startDistance": 0, "endDistance": 20}}
+  //              "fog": {"enabled": true, "color": [r, g, b], "startDistance": 0, "endDistance": 20},
+  //              "storeys": {"levels": [0, 3.6], "footprint": [x0, z0, x1, z1]}}
   // Throws FieldError naming the key on a bad value or an unknown key.
   void applySceneSettings(const nlohmann::json& render);
 
@@ -67,6 +82,7 @@ class RenderSystem final : public System {
   float renderScale_ = kQualityLevels[kDefaultQualityLevel].renderScale;
   int viewportWidth_ = 1280;
   int viewportHeight_ = 720;
+  mutable StaticBatches batches_;
 };
 
 // The world's render state, or nullptr (a bare World in a test).

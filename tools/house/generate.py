@@ -40,6 +40,12 @@ from kit import NAV_LAYER_MASK, group  # noqa: E402
 CONTENT = os.path.normpath(os.path.join(HERE, "..", "..", "content"))
 
 
+def house_footprint():
+    """x0, z0, x1, z1 around every room."""
+    rooms = layout.ROOMS
+    return [min(r[2] for r in rooms), min(r[3] for r in rooms), max(r[4] for r in rooms), max(r[5] for r in rooms)]
+
+
 def house_scene():
     objects = [
         actors.game_controller(),
@@ -65,6 +71,8 @@ def house_scene():
     ]
     settings = {
         "render": {**lighting.render_settings(),
+                   # Views from inside leave out the storeys they cannot see.
+                   "storeys": {"levels": sorted(layout.LEVELS.values()), "footprint": house_footprint()},
                    # Off until the fog option or the hardest level switches it on.
                    "fog": {"enabled": False, "color": [0.03, 0.03, 0.04], "startDistance": 1.5, "endDistance": 14}},
         "navigation": {"agentRadius": 0.4, "agentHeight": 2.2, "agentClimb": 0.45, "agentMaxSlope": 40,

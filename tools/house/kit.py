@@ -38,6 +38,16 @@ COLORS = {
 # What a camera shows where nothing is drawn: the night sky outside the house.
 NIGHT_SKY = [0.025, 0.035, 0.07, 1.0]
 
+# The generated tiling texture each named colour's surfaces wear (engine/render/surface_pattern.h);
+# colours not listed stay plain.
+PATTERNS = {
+    "wall": "wallpaper", "wall_upper": "wallpaper", "wall_cellar": "concrete", "wall_attic": "planks",
+    "floor": "planks", "floor_upper": "planks", "floor_cellar": "concrete", "floor_attic": "planks",
+    "ceiling": "concrete", "tiles": "tiles", "gravel": "concrete", "brick": "concrete",
+    "wood": "woodgrain", "dark_wood": "woodgrain", "door": "woodgrain", "small_door": "woodgrain",
+    "fence": "woodgrain", "fabric": "fabric", "bed": "fabric",
+}
+
 
 def color(name_or_rgb):
     c = COLORS[name_or_rgb] if isinstance(name_or_rgb, str) else list(name_or_rgb)
@@ -80,6 +90,8 @@ def group(name, children, pos=None, rot=None, **kw):
 
 def renderer(shape="box", col="wall", emission=None):
     m = {"color": color(col)}
+    if isinstance(col, str) and col in PATTERNS:
+        m["pattern"] = PATTERNS[col]
     if len(m["color"]) == 4 and m["color"][3] < 1:
         m["shader"] = "Legacy Shaders/Transparent/VertexLit"
     if emission is not None:

@@ -8,11 +8,13 @@
 #include "engine/core/world.h"
 #include "engine/render/gl/game_font.h"
 #include "engine/render/gl/imgui_renderer.h"
+#include "engine/render/gl/post_pass.h"
 #include "engine/render/gl/render_target.h"
 #include "engine/render/gl/scene_renderer.h"
 #include "engine/render/gl/texture_cache.h"
 #include "engine/render/render_list.h"
 #include "engine/render/render_system.h"
+#include "engine/ui/opaque_cover.h"
 
 namespace engine::gl {
 
@@ -40,32 +42,38 @@ struct FrameRenderer::Impl {
 
   void drawScene(World& world, int width, int height) {
     auto* render = world.system<RenderSystem>();
-    auto list = render ? buildRenderList(world.scene(), *render, float(width) / float(height)) : std::nullopt;
     stats = {};
+    // Under a cover nothing of the view would show: not even the draw list is made.
+    bool hidden = opaqueCoverShown(world);
+    auto list =
+        render && !hidden ? buildRenderList(world.scene(), *render, float(width) / float(height)) : std::nullopt;
     if (!list) {
       // No camera: the view is black, as on a device.
+      stats.sceneHidden = hidden;
       glBindFramebuffer(GL_FRAMEBUFFER, 0);
       glViewport(0, 0, width, height);
       glClearColor(0, 0, 0, 1);
       glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
       return;
     }
-    float scale = render->renderScale();
+    float scale = std::min(render->renderScale(), 1.0f);
     stats.drawItems = int(list->items.size());
+    stats.batchDraws = int(std::count_if(list->items.begin(), list->items.end(), [](auto& i) { return i.batch; }));
     stats.pointLights = int(list->pointLights.size());
     stats.shadowedLights = int(list->shadows.size());
-    if (scale >= 0.999f) {
-      glBindFramebuffer(GL_FRAMEBUFFER, 0);
-      scene.draw(*list, width, height, render->shadowMapSize());
-      stats.sceneWidth = width;
-      stats.sceneHeight = height;
-      return;
-    }
     int sw = std::max(1, int(std::lround(float(width) * scale)));
     int sh = std::max(1, int(std::lround(float(height) * scale)));
     target.bind(sw, sh);
     scene.draw(*list, sw, sh, render->shadowMapSize());
-    target.blitToWindow(width, height);
+    auto frame = std::uint64_t(world.time().frameCount);
+    if (sw == width && sh == height) {
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+      post.draw(target.colorTexture(), width, height, render->post, frame);
+    } else {
+      picture.bind(sw, sh);
+      post.draw(target.colorTexture(), sw, sh, render->post, frame);
+      picture.blitToWindow(width, height);
+    }
     stats.sceneWidth = sw;
     stats.sceneHeight = sh;
   }
@@ -85,7 +93,9 @@ struct FrameRenderer::Impl {
 
   TextureCache textures;
   SceneRenderer scene;
-  RenderTarget target;
+  RenderTarget target{true};
+  RenderTarget picture{false};
+  PostPass post;
   ImGuiRenderer widgets;
   ImGuiContext* context;
   ImVector<ImWchar> cjkRanges;

@@ -19,7 +19,10 @@ namespace engine::gl {
 class TextureCache;
 
 struct FrameStats {
+  // The 3D view was not drawn: an opaque cover over the whole screen hid it.
+  bool sceneHidden = false;
   int drawItems = 0;
+  int batchDraws = 0;  // of drawItems, the merged batches
   int pointLights = 0;
   int shadowedLights = 0;
   std::uint64_t shadowFacesDrawn = 0;  // since the renderer was made: a rising count shows redraws

@@ -8,7 +8,8 @@
 
 namespace engine::gl {
 
-// One shape's vertices and indices on the GPU. Attributes: 0 position, 1 normal, 2 uv.
+// One mesh's vertices and indices on the GPU. Attributes: 0 position, 1 normal, 2 uv, 3 colour,
+// 4 pattern layer.
 class GlMesh {
  public:
   explicit GlMesh(const MeshData& data);

@@ -4,6 +4,7 @@
 
 #include "engine/render/light_rooms.h"
 #include "engine/render/quality.h"
+#include "engine/render/surface_pattern.h"
 
 namespace engine::gl {
 
@@ -11,17 +12,34 @@ const char* const kLitVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec3 aColor;
+layout(location = 4) in float aPatternLayer;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
+// 1: a surface pattern laid out by the object's size (must match patternUv in
+// surface_pattern.cpp); 0: the mesh's own coordinates (merged geometry has the pattern's baked).
+uniform int uPatternUv;
+uniform vec3 uObjectScale;
+uniform float uTileSize;
 out vec3 vWorldPosition;
 out vec3 vNormal;
 out vec2 vUv;
+out vec3 vColor;
+out float vPatternLayer;
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
   vWorldPosition = world.xyz;
   vNormal = uNormalMatrix * aNormal;
-  vUv = aUv;
+  vColor = aColor;
+  vPatternLayer = aPatternLayer;
+  if (uPatternUv == 1) {
+    vec3 p = aPosition * uObjectScale / uTileSize;
+    vec3 n = abs(aNormal);
+    vUv = (n.x >= n.y && n.x >= n.z) ? p.zy : (n.y >= n.z ? p.xz : p.xy);
+  } else {
+    vUv = aUv;
+  }
   gl_Position = uViewProjection * world;
 }
 )";
@@ -33,12 +51,19 @@ const char* const kFragmentHead = R"(
 in vec3 vWorldPosition;
 in vec3 vNormal;
 in vec2 vUv;
+in vec3 vColor;
+in float vPatternLayer;
 out vec4 fragColor;
 
-uniform vec4 uColor;
+uniform vec4 uColor;  // linear, as are every colour and light here
 uniform vec3 uEmission;
 #if TEXTURED
 uniform sampler2D uTexture;
+#endif
+#if PATTERNED
+uniform sampler2DArray uPatterns;
+uniform float uPatternLayer;  // a single draw's pattern; merged geometry names its own per vertex
+uniform float uPatternGain[PATTERN_COUNT];  // see patternGain
 #endif
 #if LIT
 uniform vec3 uAmbient;        // from the ceiling, on surfaces facing up
@@ -109,14 +134,14 @@ float fogVisibility(float distance) {
 }
 #endif
 
-// What the framebuffer stores for a linear colour. The screen pass that grades the picture
-// takes the linear colour itself; until then it is written as it is.
-vec3 displayColour(vec3 linear) { return linear; }
-
 void main() {
-  vec4 base = uColor;
+  vec4 base = uColor * vec4(vColor, 1.0);
 #if TEXTURED
   base *= texture(uTexture, vec2(vUv.x, 1.0 - vUv.y));  // rows are stored top first
+#endif
+#if PATTERNED
+  float layer = vPatternLayer + uPatternLayer;
+  base.rgb *= texture(uPatterns, vec3(vUv, layer)).r * uPatternGain[int(layer + 0.5)];
 #endif
   vec3 rgb = base.rgb;
 #if LIT
@@ -136,7 +161,8 @@ const char* const kFragmentTail = R"(
 #if FOG
   rgb = mix(uFogColor, rgb, fogVisibility(length(vWorldPosition - uCameraPosition)));
 #endif
-  fragColor = vec4(displayColour(rgb), base.a);
+  // Stored as its square root: 8 bits then hold dark light finely enough; the post pass squares it.
+  fragColor = vec4(sqrt(max(rgb, 0.0)), base.a);
 }
 )";
 
@@ -164,6 +190,8 @@ std::string litFragmentShader(const LitShaderKey& key) {
   source += "#define LIT " + std::to_string(key.lit ? 1 : 0) + "\n";
   source += "#define TEXTURED " + std::to_string(key.textured ? 1 : 0) + "\n";
   source += "#define FOG " + std::to_string(key.fog ? 1 : 0) + "\n";
+  source += "#define PATTERNED " + std::to_string(key.patterned ? 1 : 0) + "\n";
+  source += "#define PATTERN_COUNT " + std::to_string(kSurfacePatternNames.size()) + "\n";
   int points = key.lit ? key.pointLights : 0;
   source += "#define POINT_LIGHTS " + std::to_string(points) + "\n";
   source += "#define SHADOWED_LIGHTS " + std::to_string(points > 0 ? std::min(key.shadowedLights, points) : 0) + "\n";

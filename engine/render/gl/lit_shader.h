@@ -11,21 +11,23 @@ namespace engine::gl {
 struct LitShaderKey {
   bool lit = true;
   bool textured = false;
+  bool patterned = false;  // a generated surface pattern (see PatternTextures)
   bool fog = false;
   int pointLights = 0;         // 0..kMaxPointLights
   int shadowedLights = 0;      // 0..kMaxShadowedLights: the first point lights, which cast shadows
   bool outdoorLights = false;  // some of them are outdoor lights, which keep out of the rooms
 
   int index() const {
-    return (lit ? 1 : 0) | (textured ? 2 : 0) | (fog ? 4 : 0) | (pointLights << 3) | (shadowedLights << 7) |
-           (outdoorLights ? 1 << 9 : 0);
+    return (lit ? 1 : 0) | (textured ? 2 : 0) | (fog ? 4 : 0) | (patterned ? 8 : 0) | (pointLights << 4) |
+           (shadowedLights << 8) | (outdoorLights ? 1 << 10 : 0);
   }
 };
 
 extern const char* const kLitVertexShader;
 std::string litFragmentShader(const LitShaderKey& key);
 
-// Texture units of the shadow maps; unit 0 is the material's texture.
-inline constexpr int kShadowTextureUnit = 1;
+// Texture units: 0 is the material's texture, then the surface patterns, then the shadow maps.
+inline constexpr int kPatternTextureUnit = 1;
+inline constexpr int kShadowTextureUnit = 2;
 
 }  // namespace engine::gl

@@ -5,13 +5,17 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/render/color_space.h"
 #include "engine/render/material.h"
 #include "engine/render/quality.h"
+#include "engine/render/static_batches.h"
 
 namespace engine::gl {
 
 namespace {
 vec3 rgb(const Color& c) { return {c.r, c.g, c.b}; }
+// A batch's GPU copy not drawn for this many frames is let go (its scene is gone, most likely).
+constexpr std::uint64_t kBatchMeshKeepFrames = 600;
 }  // namespace
 
 SceneRenderer::SceneRenderer(TextureCache& textures) : textures_(textures) {
@@ -49,7 +53,13 @@ SceneRenderer::Variant& SceneRenderer::use(const LitShaderKey& key) {
            p.uniform("uCameraPosition"),
            p.uniform("uFogColor"),
            p.uniform("uFogStart"),
-           p.uniform("uFogEnd")};
+           p.uniform("uFogEnd"),
+           p.uniform("uPatterns"),
+           p.uniform("uPatternLayer"),
+           p.uniform("uPatternGain"),
+           p.uniform("uPatternUv"),
+           p.uniform("uObjectScale"),
+           p.uniform("uTileSize")};
   }
   if (current_ != &v) {
     v.program->use();
@@ -73,21 +83,29 @@ void SceneRenderer::setFrameUniforms(const Uniforms& u) {
   glUniform3fv(u.directionalDirection, 1, glm::value_ptr(dirDirection));
   glUniform3fv(u.directionalRadiance, 1, glm::value_ptr(dirRadiance));
   glUniform3fv(u.cameraPosition, 1, glm::value_ptr(list.cameraPosition));
-  glUniform3fv(u.fogColor, 1, glm::value_ptr(rgb(list.fog.color)));
+  glUniform3fv(u.fogColor, 1, glm::value_ptr(linearRgb(list.fog.color)));
   glUniform1f(u.fogStart, list.fog.startDistance);
   glUniform1f(u.fogEnd, list.fog.endDistance);
   glUniform1i(u.texture, 0);
   // Every sampler needs a unit of its own type, used or not.
+  glUniform1i(u.patterns, kPatternTextureUnit);
   glUniform1i(u.shadow0, kShadowTextureUnit);
   glUniform1i(u.shadow1, kShadowTextureUnit + 1);
+  float gains[kSurfacePatternNames.size()];
+  for (auto& entry : kSurfacePatternNames) gains[std::size_t(entry.value)] = patternGain(entry.value);
+  glUniform1fv(u.patternGain, GLsizei(kSurfacePatternNames.size()), gains);
 }
 
 void SceneRenderer::drawItem(const DrawItem& item) {
   const Material& m = *item.material;
   GLuint texture = textures_.get(m.mainTexture.name);
+  // A texture of the material's own wins over a pattern (merged geometry settled this per piece).
+  bool pattern =
+      list_->surfacePatterns && (item.batch ? item.batch->patterned : !texture && m.pattern != SurfacePattern::None);
   LitShaderKey key;
   key.lit = m.shader->lit;
   key.textured = texture != 0;
+  key.patterned = pattern;
   key.fog = list_->fog.enabled;
   key.pointLights = key.lit ? std::min(item.lightCount, kMaxPointLights) : 0;
   // The shader takes the shadowed lights first.
@@ -119,8 +137,22 @@ void SceneRenderer::drawItem(const DrawItem& item) {
   glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(item.model));
   glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
   glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-  glUniform4f(u.color, m.color.r, m.color.g, m.color.b, transparent ? m.color.a : 1.0f);
-  glUniform3fv(u.emission, 1, glm::value_ptr(rgb(m.emission)));
+  vec3 color = linearRgb(m.color);
+  glUniform4f(u.color, color.x, color.y, color.z, transparent ? m.color.a : 1.0f);
+  glUniform3fv(u.emission, 1, glm::value_ptr(linearRgb(m.emission)));
+  // Merged geometry carries its pattern coordinates; a single shape works them out from its size.
+  bool patternFromSize = pattern && !item.batch;
+  glUniform1i(u.patternUv, patternFromSize ? 1 : 0);
+  if (patternFromSize) {
+    vec3 scale{glm::length(vec3(item.model[0])), glm::length(vec3(item.model[1])), glm::length(vec3(item.model[2]))};
+    glUniform3fv(u.objectScale, 1, glm::value_ptr(scale));
+    glUniform1f(u.tileSize, patternTileSize(m.pattern));
+  }
+  if (pattern) {
+    glUniform1f(u.patternLayer, item.batch ? 0.0f : float(m.pattern));
+    glActiveTexture(GLenum(GL_TEXTURE0 + kPatternTextureUnit));
+    glBindTexture(GL_TEXTURE_2D_ARRAY, patterns_.array());
+  }
   if (key.pointLights > 0) {
     vec4 positionRange[kMaxPointLights];
     vec3 radiance[kMaxPointLights], clipMin[kMaxPointLights], clipMax[kMaxPointLights];
@@ -162,9 +194,24 @@ void SceneRenderer::drawItem(const DrawItem& item) {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
   }
-  const GlMesh& mesh = meshes_.get(item.shape);
+  const GlMesh& mesh = item.batch ? batchMesh(*item.batch) : meshes_.get(item.shape);
   mesh.bind();
   mesh.draw();
+}
+
+const GlMesh& SceneRenderer::batchMesh(const StaticBatch& batch) {
+  BatchMesh& b = batchMeshes_[batch.id];
+  if (!b.mesh || b.revision != batch.revision) {
+    b.mesh = std::make_unique<GlMesh>(batch.mesh);
+    b.revision = batch.revision;
+  }
+  b.usedFrame = frame_;
+  return *b.mesh;
+}
+
+void SceneRenderer::dropUnusedBatchMeshes() {
+  for (auto it = batchMeshes_.begin(); it != batchMeshes_.end();)
+    it = frame_ - it->second.usedFrame > kBatchMeshKeepFrames ? batchMeshes_.erase(it) : std::next(it);
 }
 
 void SceneRenderer::draw(const RenderList& list, int width, int height, int shadowMapSize) {
@@ -172,7 +219,8 @@ void SceneRenderer::draw(const RenderList& list, int width, int height, int shad
   glEnable(GL_TEXTURE_CUBE_MAP_SEAMLESS);
   glViewport(0, 0, width, height);
   glDisable(GL_SCISSOR_TEST);
-  glClearColor(list.clearColor.r, list.clearColor.g, list.clearColor.b, 1.0f);
+  vec3 clear = glm::sqrt(linearRgb(list.clearColor));  // stored as the lit shader stores light
+  glClearColor(clear.x, clear.y, clear.z, 1.0f);
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glEnable(GL_DEPTH_TEST);
@@ -188,6 +236,7 @@ void SceneRenderer::draw(const RenderList& list, int width, int height, int shad
   current_ = nullptr;  // another renderer may have changed the program since the last frame
   for (const DrawItem& item : list.items) drawItem(item);
   list_ = nullptr;
+  dropUnusedBatchMeshes();
 
   glBindVertexArray(0);
   glActiveTexture(GL_TEXTURE0);

@@ -24,9 +24,6 @@ namespace gl_testing {
 using engine::Color;
 using engine::MeshRenderer;
 
-using engine::Color;
-using engine::MeshRenderer;
-
 constexpr int kWidth = 320, kHeight = 180;
 
 struct Rgb {
@@ -68,6 +65,8 @@ class GlScene : public ::testing::Test {
     }
     render_ = tw_.world().system<engine::RenderSystem>();
     render_->setQualityLevel(2);
+    // Exact colours in, exact colours out: only the output encoding stays.
+    render_->post = engine::PostSettings::neutral();
     camera_ = tw_.add<engine::Camera>("Cam");
     camera_->clearColor = {0, 0, 1, 1};
   }

@@ -26,6 +26,7 @@ struct House {
   engine::Camera* camera = tw.add<engine::Camera>("Cam");
 
   House() {
+    render->mergeStaticGeometry = false;  // the rule per object; merged pieces: static_batches_test
     render->lightRooms = {{"Hall", {0, 0, 0}, {10, 3.4f, 10}},
                           {"Kitchen", {10, 0, 0}, {20, 3.4f, 10}},
                           {"Bedroom", {0, 3.6f, 0}, {10, 7, 10}}};

@@ -16,6 +16,9 @@ struct ListFixture {
   engine::RenderSystem* render = tw.world().system<engine::RenderSystem>();
   engine::Camera* camera = tw.add<engine::Camera>("Cam");
 
+  // These cases are about single renderers; merging fixed geometry has its own tests.
+  ListFixture() { render->mergeStaticGeometry = false; }
+
   MeshRenderer* box(const char* name, float z, bool transparent = false) {
     auto* r = tw.add<MeshRenderer>(name);
     r->transform().setPosition({0, 0, z});

@@ -19,7 +19,7 @@ struct QualityCase {
 };
 
 TEST(Quality, LevelsSetScaleAndLightBudget) {
-  const QualityCase cases[] = {{0, 0.5f, 1}, {1, 0.75f, 4}, {2, 1.0f, 8}};
+  const QualityCase cases[] = {{0, 0.5f, 1}, {1, 0.75f, 2}, {2, 1.0f, 8}};
   testing_support::TestWorld tw;
   auto* render = tw.world().system<RenderSystem>();
   EXPECT_EQ(render->qualityLevel(), 1) << "a fresh start runs at the middle level";
@@ -56,6 +56,7 @@ TEST(Quality, WithoutExpensiveChangesTheScaleWaitsForTheNextSceneLoad) {
 TEST(Quality, EachObjectTakesAtMostTheBudgetItsOwnLampIncluded) {
   testing_support::TestWorld tw;
   auto* render = tw.world().system<RenderSystem>();
+  render->mergeStaticGeometry = false;  // the rule per object (batches: static_batches_test)
   tw.add<engine::Camera>("Cam")->farClipPlane = 100;
   // A long wall every lamp reaches, and a crate beside the farthest lamp only.
   auto* wall = tw.add<engine::MeshRenderer>("Wall");
@@ -87,7 +88,8 @@ TEST(Quality, EachObjectTakesAtMostTheBudgetItsOwnLampIncluded) {
 TEST(Quality, ABrightLampAcrossTheRoomBeatsADimOneAtHand) {
   testing_support::TestWorld tw;
   auto* render = tw.world().system<RenderSystem>();
-  render->setQualityLevel(0);  // one point light
+  render->mergeStaticGeometry = false;  // the rule per object (batches: static_batches_test)
+  render->setQualityLevel(0);           // one point light
   tw.add<engine::Camera>("Cam");
   auto* dim = tw.add<engine::Light>("Fill");
   dim->intensity = 0.4f;

@@ -5,6 +5,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_list.h"
 #include "engine/render/render_system.h"
+#include "engine/render/static_batches.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -26,13 +27,20 @@ TEST(SampleRenderScene, LoadsAndShowsEveryFeature) {
   auto list = engine::buildRenderList(tw.scene(), *render, 16.0f / 9.0f);
   ASSERT_TRUE(list);
   bool transparent = false, textured = false, emissive = false;
+  std::size_t renderers = 0;
+  auto look = [&](const engine::Material& m) {
+    ++renderers;
+    transparent |= m.transparent();
+    textured |= !m.mainTexture.empty();
+    emissive |= m.emission.r > 0;
+  };
   for (auto& item : list->items) {
-    transparent |= item.material->transparent();
-    textured |= !item.material->mainTexture.empty();
-    emissive |= item.material->emission.r > 0;
+    if (!item.batch) look(*item.material);
+    if (item.batch)  // a batch draws several renderers, each with its own material
+      for (const engine::MeshRenderer* r : item.batch->members) look(*r->firstMaterial());
   }
   EXPECT_TRUE(transparent && textured && emissive);
-  EXPECT_GE(list->items.size(), 20u);
+  EXPECT_GE(renderers, 20u);
   EXPECT_TRUE(list->directional);
   int points = 0;
   for (auto* l : tw.scene().findComponents<engine::Light>()) points += l->lightType == engine::LightType::Point;
