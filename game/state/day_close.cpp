@@ -16,6 +16,16 @@ void startTheNextDay(const engine::Ref<engine::Object>& furnitureHolder,
   componentOn<resetDay>(daysCountHolder).resetDays();
 }
 
+void placeForTheMorning(const engine::Ref<engine::Object>& player, const engine::Ref<engine::Object>& playerStart,
+                        const engine::Ref<engine::Object>& morga, const engine::Ref<engine::Object>& morgaStart) {
+  setActive(player, false);
+  player->transform().setPositionAndRotation(playerStart->transform().position(), playerStart->transform().rotation());
+  // Off and on again, so her agent is put down where she now stands.
+  setActive(morga, false);
+  morga->transform().setPosition(morgaStart->transform().position());
+  setActive(morga, true);
+}
+
 void destroySprungTraps(engine::Component& by, std::vector<engine::Ref<engine::Object>>& found) {
   found.clear();
   for (engine::Object* trap : by.findAllWithTag("BearTrapActivated")) {

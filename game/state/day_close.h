@@ -12,6 +12,11 @@ namespace game {
 void startTheNextDay(const engine::Ref<engine::Object>& furnitureHolder,
                      const engine::Ref<engine::Object>& daysCountHolder);
 
+// Puts the player (switched off, for the morning's bed view to take over) at his start pose and
+// her at her start position.
+void placeForTheMorning(const engine::Ref<engine::Object>& player, const engine::Ref<engine::Object>& playerStart,
+                        const engine::Ref<engine::Object>& morga, const engine::Ref<engine::Object>& morgaStart);
+
 // Destroys every trap that has sprung (tagged "BearTrapActivated") and lists them in `found`;
 // armed traps lying about are left to their own timers.
 void destroySprungTraps(engine::Component& by, std::vector<engine::Ref<engine::Object>>& found);

@@ -83,13 +83,7 @@ void endDay::resetPlayer(const engine::Ref<engine::Object>& mainCamera) {
   if (auto* hand = optionalOn<PickUp>(PickUpHolder)) hand->playerTaken = hand->dropObject = false;
   componentOn<playerCaught>(Player).soundPlaying = false;
 
-  setActive(Player, false);
-  Player->transform().setPositionAndRotation(PlayerStartPos->transform().position(),
-                                             PlayerStartPos->transform().rotation());
-  // Off and on again, so her agent is put down where she now stands.
-  setActive(Morga, false);
-  Morga->transform().setPosition(MorgaStartPos->transform().position());
-  setActive(Morga, true);
+  placeForTheMorning(Player, PlayerStartPos, Morga, MorgaStartPos);
 }
 
 void endDay::resetControls() {

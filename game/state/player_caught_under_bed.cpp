@@ -94,17 +94,11 @@ void playerCaughtUnderBed::levelHisView() {
 }
 
 void playerCaughtUnderBed::resetPlayerAndPursuer() {
-  setActive(Player, false);
   setActive(dropButtonHolder, true);
   setActive(shootButtonHolder, true);
   setActive(dropButton, false);
   setActive(playerInBedCam, true);
-  Player->transform().setPositionAndRotation(PlayerStartPos->transform().position(),
-                                             PlayerStartPos->transform().rotation());
-  // Off and on again, so her agent is put down where she now stands.
-  setActive(Morga, false);
-  Morga->transform().setPosition(MorgaStartPos->transform().position());
-  setActive(Morga, true);
+  placeForTheMorning(Player, PlayerStartPos, Morga, MorgaStartPos);
   joystickTexture->setAlpha(kJoystickAlpha);
   joystickRingTexture->setAlpha(kJoystickAlpha);
   for (auto* off : {&joystick, &crouchButton, &optionButton, &spraySoundholder}) setActive(*off, false);
