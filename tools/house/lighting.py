@@ -52,10 +52,10 @@ def room_at(pos):
 
 def flicker_for(pos):
     """The LightFlicker component of a lamp at pos, as a list of zero or one components."""
-    spec = FLICKERING_ROOMS.get(room_at(pos))
-    if not spec:
+    flicker = FLICKERING_ROOMS.get(room_at(pos))
+    if not flicker:
         return []
-    depth, rate, drop = spec
+    depth, rate, drop = flicker
     return [{"type": "LightFlicker", "depth": depth, "rate": rate, "dropChance": drop}]
 
 
