@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "bench/support/gl_bench.h"
 #include "bench/support/house_views.h"
 #include "engine/render/render_system.h"
 
@@ -19,11 +20,7 @@ namespace {
 
 using bench_support::HouseStage;
 using bench_support::kHouseViewpoints;
-
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0.0 : v[v.size() / 2];
-}
+using bench_support::median;
 
 // Args: quality level, viewpoint. "render" is the renderer's work finished on the GPU; "frame"
 // adds the swap (under Xvfb a copy of the window), what the player waits for.

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/support/gl_bench.h"
 #include "engine/core/world.h"
 #include "engine/io/scene_manager.h"
 #include "engine/render/gl/frame_renderer.h"
@@ -27,16 +28,13 @@ struct Stage {
   std::unique_ptr<engine::gl::FrameRenderer> renderer;
 };
 
+using bench_support::median;
+
 Stage* stage() {
   static std::unique_ptr<Stage> s = [] {
     if (!engine::gl::displayAvailable()) return std::unique_ptr<Stage>();
     auto st = std::make_unique<Stage>();
-    engine::gl::WindowOptions o;
-    o.width = kWidth;
-    o.height = kHeight;
-    o.resizable = false;
-    o.vsync = false;  // measure the work, not the display
-    st->window = std::make_unique<engine::gl::GlWindow>(o);
+    st->window = bench_support::openBenchWindow(kWidth, kHeight);
     st->world = std::make_unique<engine::World>(1);
     engine::EngineOptions eo;
     eo.contentDir = LH_CONTENT_DIR;
@@ -48,11 +46,6 @@ Stage* stage() {
     return st;
   }();
   return s.get();
-}
-
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0.0 : v[v.size() / 2];
 }
 
 // Arg: the quality level. "render" is the renderer's work finished on the GPU; "frame" adds the

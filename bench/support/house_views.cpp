@@ -1,5 +1,6 @@
 #include "bench/support/house_views.h"
 
+#include "bench/support/gl_bench.h"
 #include "engine/core/scene.h"
 #include "engine/input/input_system.h"
 #include "engine/render/camera.h"
@@ -13,12 +14,7 @@ HouseStage* HouseStage::shared() {
   static std::unique_ptr<HouseStage> s = []() -> std::unique_ptr<HouseStage> {
     if (!engine::gl::displayAvailable()) return nullptr;
     std::unique_ptr<HouseStage> st(new HouseStage);
-    engine::gl::WindowOptions o;
-    o.width = kWidth;
-    o.height = kHeight;
-    o.resizable = false;
-    o.vsync = false;  // measure the work, not the display
-    st->window_ = std::make_unique<engine::gl::GlWindow>(o);
+    st->window_ = bench_support::openBenchWindow(kWidth, kHeight);
     st->house_ = std::make_unique<House>();
     engine::World& world = *st->house_->world;
     world.system<engine::RenderSystem>()->setViewportSize(kWidth, kHeight);
