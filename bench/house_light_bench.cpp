@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bench/support/game_world.h"
+#include "bench/support/gl_bench.h"
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/frame_renderer.h"
@@ -46,17 +47,16 @@ struct Stage {
   engine::Object* crate = nullptr;
 };
 
+using bench_support::median;
+
 Stage* stage() {
   static std::unique_ptr<Stage> s = [] {
     if (!engine::gl::displayAvailable()) return std::unique_ptr<Stage>();
     auto st = std::make_unique<Stage>();
-    engine::gl::WindowOptions o;
-    o.width = kWidth;
-    o.height = kHeight;
-    o.resizable = false;
-    o.vsync = false;  // measure the work, not the display
-    st->window = std::make_unique<engine::gl::GlWindow>(o);
+    st->window = bench_support::openBenchWindow(kWidth, kHeight);
     st->house = std::make_unique<bench_support::House>();
+    // Past the first morning's black cover: under it the view is not drawn at all.
+    if (!st->house->playUntilControl()) return std::unique_ptr<Stage>();
     engine::World& world = *st->house->world;
     world.system<engine::RenderSystem>()->setViewportSize(kWidth, kHeight);
     // A camera above every other: the frame shows the eye the benchmark puts it at.
@@ -71,11 +71,6 @@ Stage* stage() {
     return st;
   }();
   return s.get();
-}
-
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0.0 : v[v.size() / 2];
 }
 
 // Args: the view, the quality level, 1 to move the crate every frame.
