@@ -8,8 +8,10 @@ namespace engine {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
-constexpr int kSegments = 24;  // around the y axis
-constexpr int kRings = 16;     // pole to pole on a sphere
+// Low: a software rasteriser shades and bins every triangle on one thread, and the house's
+// spheres (bulbs, knobs, heads) were most of its triangles at 24 x 16.
+constexpr int kSegments = 12;  // around the y axis
+constexpr int kRings = 8;      // pole to pole on a sphere
 
 struct MeshBuilder {
   MeshData mesh;

@@ -21,7 +21,7 @@ struct QualityLevel {
 
 inline constexpr std::array<QualityLevel, 3> kQualityLevels{{
     {"Fast", 0.5f, 1, 1, 128, false},
-    {"Good", 0.75f, 2, 1, 256, true},
+    {"Good", 2.0f / 3.0f, 2, 1, 256, true},
     {"Best", 1.0f, 8, 2, 512, true},
 }};
 

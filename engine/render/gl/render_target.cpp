@@ -48,7 +48,12 @@ void RenderTarget::bind(int width, int height) {
 void RenderTarget::blitToWindow(int windowWidth, int windowHeight) const {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glBlitFramebuffer(0, 0, width_, height_, 0, 0, windowWidth, windowHeight, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  // A whole multiple (the fast level's half size) is drawn as crisp blocks: no filtering, which a
+  // software rasteriser also does sooner.
+  bool whole = width_ > 0 && height_ > 0 && windowWidth % width_ == 0 && windowHeight % height_ == 0 &&
+               windowWidth / width_ == windowHeight / height_;
+  glBlitFramebuffer(0, 0, width_, height_, 0, 0, windowWidth, windowHeight, GL_COLOR_BUFFER_BIT,
+                    whole ? GL_NEAREST : GL_LINEAR);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

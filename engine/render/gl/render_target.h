@@ -15,7 +15,8 @@ class RenderTarget {
   // Binds the target for drawing, (re)making it when the size changed.
   void bind(int width, int height);
   GLuint colorTexture() const { return color_; }
-  // Stretches the colour onto the window's framebuffer, filtered.
+  // Stretches the colour onto the window's framebuffer: filtered, or pixel by pixel when the
+  // window is a whole multiple of the target.
   void blitToWindow(int windowWidth, int windowHeight) const;
   int width() const { return width_; }
   int height() const { return height_; }

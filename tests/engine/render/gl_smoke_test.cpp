@@ -81,13 +81,29 @@ TEST_F(GlSmoke, LitSurfacesTakeThePointLight) {
 
 TEST_F(GlSmoke, QualityLevelSetsTheSceneResolution) {
   unlitBox("Red", 5, {1, 0, 0, 1});
-  const std::pair<int, float> levels[] = {{0, 0.5f}, {1, 0.75f}, {2, 1.0f}};
+  const std::pair<int, float> levels[] = {{0, 0.5f}, {1, 2.0f / 3.0f}, {2, 1.0f}};
   for (auto [level, scale] : levels) {
     render_->setQualityLevel(level);
     draw();
     EXPECT_EQ(renderer_->lastFrame().sceneWidth, int(float(kWidth) * scale + 0.5f)) << "level " << level;
     expectNear(centre(), {255, 0, 0}, 2, "stretched back to the whole window");
   }
+}
+
+TEST_F(GlSmoke, HalfSizeIsStretchedPixelByPixel) {
+  // A box edge crosses the row: filtered, its neighbours would blend into in-between colours.
+  auto* box = unlitBox("Red", 5, {1, 0, 0, 1});
+  box->transform().setPosition({0.37f, 0, 5});
+  render_->setQualityLevel(0);
+  draw();
+  ASSERT_EQ(renderer_->lastFrame().sceneWidth * 2, w_);
+  int edges = 0;
+  for (int x = 0; x + 1 < w_; x += 2) {
+    Rgb a = at(x, h_ / 2), b = at(x + 1, h_ / 2);
+    EXPECT_TRUE(a.r == b.r && a.g == b.g && a.b == b.b) << "columns " << x << " and " << x + 1 << " are one pixel";
+    if (at(x, h_ / 2).r != at(std::max(x - 1, 0), h_ / 2).r) ++edges;
+  }
+  EXPECT_GT(edges, 0) << "the row crosses the box's edge";
 }
 
 TEST_F(GlSmoke, TheOverlayIsDrawnOverTheScene) {
