@@ -7,7 +7,7 @@
 namespace engine {
 
 struct PostSettings {
-  float exposure = 2.2f;       // multiplies the light before the curve
+  float exposure = 1.4f;       // multiplies the light before the curve
   float toneShoulder = 0.75f;  // below this the curve is straight; above it rolls off towards white
   float vignette = 0.35f;      // how much the corners darken, 0..1
   float grain = 0.035f;        // strength of the film grain (changes every frame)

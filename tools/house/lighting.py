@@ -10,8 +10,8 @@ OUTDOOR = {"Balcony"}
 
 # A two-colour ambient: a cold grey from above, a warm dark from below. Enough that a room whose
 # lamp is out of reach still shows its shapes.
-AMBIENT_CEILING = [0.16, 0.16, 0.18]
-AMBIENT_FLOOR = [0.13, 0.11, 0.095]
+AMBIENT_CEILING = [0.05, 0.05, 0.06]
+AMBIENT_FLOOR = [0.04, 0.034, 0.03]
 
 # The rooms whose lamp flickers: depth (share of the light it can lose), rate (wanders a second),
 # chance of a short drop per wander.
