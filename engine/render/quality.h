@@ -9,7 +9,8 @@ namespace engine {
 // of the camera's room that cast shadows, into cube maps of shadowMapSize pixels a side (small:
 // a software renderer draws them, and they are redrawn only when something in reach moves);
 // surface patterns are the generated tiling textures, which cost a software rasteriser a
-// texture read on nearly every pixel.
+// texture read on nearly every pixel. The fast level casts no shadows (a fifth of its frame with two
+// render threads); its lamps still stay inside their rooms, checked per pixel.
 struct QualityLevel {
   const char* name;
   float renderScale;
@@ -20,8 +21,8 @@ struct QualityLevel {
 };
 
 inline constexpr std::array<QualityLevel, 3> kQualityLevels{{
-    {"Fast", 0.5f, 1, 1, 128, false},
-    {"Good", 2.0f / 3.0f, 2, 1, 256, true},
+    {"Fast", 0.5f, 1, 0, 0, false},
+    {"Good", 0.6f, 2, 1, 256, true},
     {"Best", 1.0f, 8, 2, 512, true},
 }};
 

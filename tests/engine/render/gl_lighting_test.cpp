@@ -98,7 +98,7 @@ TEST_F(GlLighting, TheCameraRoomsLampKeepsTheOneSlotAtQualityZero) {
   EXPECT_LE(nextDoor.r, 3);
 }
 
-TEST_F(GlLighting, ABoxOnTheFloorThrowsAShadowAtEveryQuality) {
+TEST_F(GlLighting, ABoxOnTheFloorThrowsAShadowAboveTheFastLevel) {
   camera_->transform().setPosition({0, 5, -2});
   camera_->transform().setEulerAngles({55, 0, 0});  // looking down at the floor ahead
   litBox("Floor", {0, -0.1f, 2}, {20, 0.2f, 20});
@@ -107,13 +107,18 @@ TEST_F(GlLighting, ABoxOnTheFloorThrowsAShadowAtEveryQuality) {
   // The lamp throws the box's shadow along +x, from its side at x = 0.5 to about x = 2.2. The
   // point beside it is a little farther from the lamp: without the shadow it would be darker.
   const vec3 inShadow{1.4f, 0, 2}, beside{1.4f, 0, 4};
-  for (int level : {0, 1, 2}) {
+  for (int level : {1, 2}) {
     render_->setQualityLevel(level);
     draw();
     int dark = sum(seen(inShadow)), lit = sum(seen(beside));
     EXPECT_GT(lit, 90) << "level " << level;
     EXPECT_LT(dark * 3, lit) << "level " << level << ": in the shadow " << dark << ", beside it " << lit;
   }
+  // The fast level draws no shadow maps: the same spot takes the lamp's light.
+  render_->setQualityLevel(0);
+  draw();
+  EXPECT_EQ(renderer_->lastFrame().shadowedLights, 0);
+  EXPECT_GT(sum(seen(inShadow)), sum(seen(beside))) << "nearer the lamp, unshadowed";
 }
 
 TEST_F(GlLighting, ShadowMapsAreDrawnAgainOnlyWhereSomethingMoved) {
