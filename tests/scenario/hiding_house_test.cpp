@@ -152,6 +152,33 @@ TEST_P(HideInTheHouse, BesideItTheButtonShowsATapHidesHimAndTheNextBringsHimOut)
 INSTANTIATE_TEST_SUITE_P(Places, HideInTheHouse, ::testing::ValuesIn(kPlaces),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// On the keyboard H is a finger on the hide button: beside the house coffin it hides him and brings
+// him out as a tap does; away from any hiding place it does nothing.
+TEST(HideKey, HActsThroughTheButtonBesideTheCoffinAndNowhereElse) {
+  Hiding s;
+  const PlaceRow& coffin = kPlaces[3];
+  auto press = [&] {
+    s.h.tw().key("H", true);
+    s.h.tw().frames(1);
+    s.h.tw().key("H", false);
+    s.h.tw().frames(1);
+  };
+  s.player().transform().setPosition({15.0f, 1.43f, 1.6f});  // in the hall
+  s.h.tw().frames(10);
+  press();
+  EXPECT_TRUE(s.player().activeSelf());
+  EXPECT_FALSE(anyHidingFlag(*s.h.morga));
+
+  s.goBeside(coffin);
+  press();
+  EXPECT_FALSE(s.player().activeSelf());
+  EXPECT_TRUE(s.h.morga->playerHidingInCoffin && s.h.morga->hidingInCoffin4);
+  press();
+  EXPECT_TRUE(s.player().activeSelf());
+  EXPECT_FALSE(anyHidingFlag(*s.h.morga));
+  EXPECT_EQ(s.h.tw().world().errorCount(), 0u);
+}
+
 // Under bed 1: the pad turns the view left and right until she looks under the bed; then the view
 // turns to her, no faster than its rate, and the pad does nothing.
 TEST(HideUnderBed, WhenSheLooksTheViewTurnsToHerAndThePadNoLongerTurnsIt) {
