@@ -172,12 +172,17 @@ def bed(n, pos, yaw=0):
     ])
 
 
+# The view from inside a coffin tilts up a little (the rig's pitch; the hide button sets only its yaw),
+# so the crack under the lid fills more of it than the black walls do.
+COFFIN_VIEW_TILT = 12
+
+
 def coffin(name, pos, yaw=0):
     """A coffin with the view from inside it: lying with the head at the hinge, looking along to
     the foot, where the lid stands open a crack while he hides."""
     return group(name, [
         obj(name + "Model", prefab="Coffin", pos=pos, rot=(0, yaw, 0)),
-        obj(name + "Rig", pos=beside(pos, yaw, 0, up=0.42, ahead=-0.8), rot=(0, 180 + yaw, 0), children=[
+        obj(name + "Rig", pos=beside(pos, yaw, 0, up=0.42, ahead=-0.8), rot=(COFFIN_VIEW_TILT, 180 + yaw, 0), children=[
             obj(name + "Cam", active=False, rot=(0, -180, 0), comps=[camera(60, 40, depth=2, near=0.05)])]),
         zone(name + "HideZone", beside(pos, yaw, 1.0, up=1.0), (1.2, 2.0, 2.4)),
         marker(name + "Target", beside(pos, yaw, 1.5)),

@@ -1,6 +1,7 @@
 """The hiding places: the hide buttons of the three beds and the two coffins, the zones beside them
-that offer the buttons, the views from under the beds and inside the coffins, and the two zones
-where she cannot reach him (the wardrobe nook and the cellar cell).
+that offer the buttons, the views from under the beds and inside the coffins, and the cellar cell,
+where she is told he is hiding. (The house has no nook for a "hideTrigger" zone yet: the wardrobe's
+zone lies inside its solid body, where he cannot stand.)
 
     wire(scenes) -> scenes   adds the components in place (called once from generate.py, after the car)
 
@@ -79,7 +80,6 @@ def wire_coffins(objects):
 
 
 def wire_zones(objects):
-    add(find(objects, BEDS + "/WardrobeHideZone"), "hideTrigger", morga=MORGA, morgaEye=MORGA + "/MorgaEye")
     add(find(objects, "Prison/PrisonHideZone"), "closePrisonDoorSimple", morga=MORGA,
         prisonDoor="Doors/PrisonDoor/prisonDoor")
 
