@@ -6,14 +6,15 @@ namespace engine {
 
 namespace {
 constexpr std::array kBindings{
-    KeyBinding{"E", KeyRole::Action, "hand"},         KeyBinding{"Q", KeyRole::Action, "drop"},
-    KeyBinding{"F", KeyRole::Action, "door"},         KeyBinding{"C", KeyRole::Action, "crouch"},
-    KeyBinding{"Escape", KeyRole::Action, "options"}, KeyBinding{"Delete", KeyRole::Action, "Delete"},
-    KeyBinding{"Space", KeyRole::Action, "jump"},     KeyBinding{"Return", KeyRole::Action, "skip"},
-    KeyBinding{"W", KeyRole::Stick, {}, {0, 1}},      KeyBinding{"A", KeyRole::Stick, {}, {-1, 0}},
-    KeyBinding{"S", KeyRole::Stick, {}, {0, -1}},     KeyBinding{"D", KeyRole::Stick, {}, {1, 0}},
-    KeyBinding{"Up", KeyRole::Look, {}, {0, 1}},      KeyBinding{"Down", KeyRole::Look, {}, {0, -1}},
-    KeyBinding{"Left", KeyRole::Look, {}, {-1, 0}},   KeyBinding{"Right", KeyRole::Look, {}, {1, 0}},
+    KeyBinding{"E", KeyRole::Action, "hand"},        KeyBinding{"Q", KeyRole::Action, "drop"},
+    KeyBinding{"F", KeyRole::Action, "door"},        KeyBinding{"C", KeyRole::Action, "crouch"},
+    KeyBinding{"H", KeyRole::Action, "hide"},        KeyBinding{"Escape", KeyRole::Action, "options"},
+    KeyBinding{"Delete", KeyRole::Action, "Delete"}, KeyBinding{"Space", KeyRole::Action, "jump"},
+    KeyBinding{"Return", KeyRole::Action, "skip"},   KeyBinding{"W", KeyRole::Stick, {}, {0, 1}},
+    KeyBinding{"A", KeyRole::Stick, {}, {-1, 0}},    KeyBinding{"S", KeyRole::Stick, {}, {0, -1}},
+    KeyBinding{"D", KeyRole::Stick, {}, {1, 0}},     KeyBinding{"Up", KeyRole::Look, {}, {0, 1}},
+    KeyBinding{"Down", KeyRole::Look, {}, {0, -1}},  KeyBinding{"Left", KeyRole::Look, {}, {-1, 0}},
+    KeyBinding{"Right", KeyRole::Look, {}, {1, 0}},
 };
 }  // namespace
 

@@ -27,6 +27,16 @@ struct Pen {
   void triangle(float x0, float y0, float x1, float y1, float x2, float y2) const {
     dl.AddTriangleFilled(at(x0, y0), at(x1, y1), at(x2, y2), ink);
   }
+  // The lid line of an eye: a shallow arc from (-w, 0) to (w, 0) bulging by `sag` (down if > 0).
+  void lid(float w, float sag, float thickness) const {
+    constexpr int kSteps = 16;
+    std::array<ImVec2, kSteps + 1> points;
+    for (int i = 0; i <= kSteps; ++i) {
+      const float t = -1.0f + 2.0f * float(i) / kSteps;
+      points[i] = at(t * w, sag * (1.0f - t * t));
+    }
+    dl.AddPolyline(points.data(), kSteps + 1, ink, ImDrawFlags_None, width(thickness));
+  }
 };
 
 // An open hand, palm towards the viewer: four fingers, a thumb out to the left.
@@ -62,6 +72,22 @@ void pause(const Pen& p) {
   p.bar(0.08f, -0.42f, 0.32f, 0.42f, 0.05f);
 }
 
+// Hiding: a shut eye, its lashes hanging.
+void hide(const Pen& p) {
+  p.lid(0.6f, 0.3f, 0.1f);
+  for (float x : {-0.36f, 0.0f, 0.36f}) {
+    const float y = 0.3f * (1.0f - (x / 0.6f) * (x / 0.6f));
+    p.line(x, y, x * 1.25f, y + 0.2f, 0.08f);
+  }
+}
+
+// Coming out: an open eye.
+void unhide(const Pen& p) {
+  p.lid(0.62f, -0.36f, 0.1f);
+  p.lid(0.62f, 0.36f, 0.1f);
+  p.dot(0.0f, 0.0f, 0.2f);
+}
+
 // The aim ring around the centre of the view: a thin circle in the image's own colour.
 void ring(const Pen& p) { p.dl.AddCircle(p.centre, p.radius * 1.1f, p.ink, 48, p.width(0.12f)); }
 
@@ -71,7 +97,8 @@ struct Glyph {
   bool onDisc;  // drawn light on a disc of the image's colour; else in that colour alone
 };
 constexpr Glyph kGlyphs[] = {
-    {"hand", hand, true}, {"drop", drop, true}, {"crouch", crouch, true}, {"pause", pause, true}, {"ring", ring, false},
+    {"hand", hand, true}, {"drop", drop, true},     {"crouch", crouch, true}, {"pause", pause, true},
+    {"hide", hide, true}, {"unhide", unhide, true}, {"ring", ring, false},
 };
 
 ImU32 scaledAlpha(ImU32 colour, float factor) {

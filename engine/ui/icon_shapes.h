@@ -7,7 +7,7 @@
 
 namespace engine {
 
-// Whether `name` is a glyph the table knows ("hand", "drop", "crouch", "pause"; "ring", which
+// Whether `name` is a glyph the table knows ("hand", "drop", "crouch", "pause", "hide", "unhide"; "ring", which
 // is drawn in the disc's colour with no disc).
 bool knownIcon(std::string_view name);
 

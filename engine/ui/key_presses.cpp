@@ -62,6 +62,17 @@ void KeyPresses::dispatch(World& world, const InputSystem& input) {
       held = held || it->second.button.lock().get() == button;
     if (!held) land(world, *button);
   }
+  // A key that went down and came up again within this frame (a quick tap while frames are long)
+  // is a whole press: what it just landed on lifts at once, so it clicks instead of sticking.
+  for (auto it = presses_.begin(); it != presses_.end();) {
+    if (!input.keyPressed(it->first) || !input.keyReleased(it->first) || input.keyHeld(it->first)) {
+      ++it;
+      continue;
+    }
+    Press press = it->second;
+    it = presses_.erase(it);
+    lift(world, press, false);
+  }
 }
 
 }  // namespace engine

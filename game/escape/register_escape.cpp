@@ -6,6 +6,7 @@
 #include "game/escape/car_sensors.h"
 #include "game/escape/check_exit_door.h"
 #include "game/escape/check_the_car.h"
+#include "game/escape/inactivate_buttons.h"
 #include "game/escape/start_end_scene.h"
 
 namespace game {
@@ -24,6 +25,7 @@ void registerEscapeComponents(engine::ComponentRegistry& registry) {
   registry.add<theEndCarEscape>();
   registry.add<carbumberTrigger>();
   registry.add<motorhuvLoss>();
+  registry.add<inactivateButtons>();
 }
 
 }  // namespace game

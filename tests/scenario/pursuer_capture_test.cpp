@@ -203,7 +203,7 @@ TEST(CaughtUnderABed, SheLooksUnderItAndTheNextMorningStartsWithTheBedPutBack) {
   PursuerHouse house(game::kNormal);
   const std::string bed = "Furniture/BedroomFurniture/Bed3";
   engine::Object& player = house.at("Player");
-  engine::Object& view = house.at(bed + "/BedCam3");
+  engine::Object& view = house.at(bed + "/UnderBed3/BedCam3");
   engine::Object& bedSide = house.at(bed + "/BedTarget3");
   ASSERT_TRUE(house.agent().warp(bedSide.transform().position() + vec3(0.5f, 0, 0.5f)));
   player.setActive(false);

@@ -1,5 +1,8 @@
 """Furniture: the 26 pieces that fall and are tidied back, the fixed furniture of each room with
 its cabinet doors and drawers, and the hiding places (beds and coffins)."""
+import math
+
+from actors import CAPSULE_HALF
 from doors import fitted
 from kit import (LAYER_IGNORE_RAYCAST, animation, box_collider, camera, group, marker, obj, renderer, rigidbody,
                  solid, swing, visual, zone)
@@ -130,39 +133,60 @@ def bed_prefab():
         solid("Pillow", (0, 0.76, -0.8), (0.9, 0.12, 0.35), "white", collider=False),
         solid("Blanket", (0, 0.71, 0.3), (1.39, 0.04, 1.4), "fabric", collider=False),
         *[solid("Leg", (x, 0.17, z), (0.08, 0.34, 0.08), "dark_wood") for x in (-0.65, 0.65) for z in (-1.05, 1.05)],
-        # Where the hide button is offered.
-        zone("HideZone", (1.2, 1.0, 0), (1.0, 2.0, 2.4)),
     ])
 
 
 def coffin_prefab():
+    # Hollow, so the view from inside meets its walls and the crack under the lid.
+    wall = 0.05
     return obj("Coffin", children=[
-        stand("Box", (0, 0, 0), (0.9, 0.7, 2.1), "black"),
+        stand("Bottom", (0, 0, 0), (0.9, wall, 2.1), "black"),
+        stand("SideLeft", (-0.45 + wall / 2, 0, 0), (wall, 0.7, 2.1), "black"),
+        stand("SideRight", (0.45 - wall / 2, 0, 0), (wall, 0.7, 2.1), "black"),
+        stand("HeadEnd", (0, 0, -1.05 + wall / 2), (0.9 - 2 * wall, 0.7, wall), "black"),
+        stand("FootEnd", (0, 0, 1.05 - wall / 2), (0.9 - 2 * wall, 0.7, wall), "black"),
         obj("CoffinLock", pos=(0, 0.7, -1.05), comps=[box_collider(size=(0.95, 0.08, 2.1), center=(0, 0.04, 1.05))],
             children=[visual("Lid", (0, 0.04, 1.05), (0.95, 0.08, 2.1), "dark_wood")]),
-        zone("HideZone", (1.0, 1.0, 0), (1.2, 2.0, 2.4)),
         marker("CoffinHead", (0, 0.9, -0.7), active=True),
     ])
 
 
-def bed(n, pos, yaw=0):
-    """Bed n with its under-bed camera holder "BedCam<n>" and the point she looks from."""
+def beside(pos, yaw, right, up=0.0, ahead=0.0):
+    """A point `right` metres out of a piece's open side (+x at yaw 0), `ahead` along its length."""
     x, y, z = pos
+    a = math.radians(yaw)
+    return (x + right * math.cos(a) + ahead * math.sin(a), y + up, z - right * math.sin(a) + ahead * math.cos(a))
+
+
+def bed(n, pos, yaw=0):
+    """Bed n: the view from under it ("BedCam<n>", switched on while he hides) on a rig turned so
+    the hide button's yaw of -90 looks out of the open side, the zone beside it where the hide
+    button is offered, the point she looks from and where he gets out."""
     return group(f"Bed{n}", [
         obj(f"BedModel{n}", prefab="Bed", pos=pos, rot=(0, yaw, 0)),
-        obj(f"BedCam{n}", active=False, pos=(x, y + 0.25, z), rot=(0, 90, 0), comps=[camera(70, 40, depth=2)]),
-        marker(f"BedTarget{n}", (x + 1.6, y, z)),
-        marker(f"BedExit{n}", (x + 1.3, y, z)),
+        obj(f"UnderBed{n}", pos=beside(pos, yaw, 0.2, up=0.22), rot=(0, 180 + yaw, 0), children=[
+            obj(f"BedCam{n}", active=False, rot=(0, -90, 0), comps=[camera(70, 40, depth=2, near=0.05)])]),
+        zone(f"BedHideZone{n}", beside(pos, yaw, 1.2, up=1.0), (1.0, 2.0, 2.4)),
+        marker(f"BedTarget{n}", beside(pos, yaw, 1.6)),
+        marker(f"BedExit{n}", beside(pos, yaw, 1.3, up=CAPSULE_HALF + 0.05)),  # his centre as he gets out
     ])
 
 
+# The view from inside a coffin tilts up a little (the rig's pitch; the hide button sets only its yaw),
+# so the crack under the lid fills more of it than the black walls do.
+COFFIN_VIEW_TILT = 12
+
+
 def coffin(name, pos, yaw=0):
-    x, y, z = pos
+    """A coffin with the view from inside it: lying with the head at the hinge, looking along to
+    the foot, where the lid stands open a crack while he hides."""
     return group(name, [
         obj(name + "Model", prefab="Coffin", pos=pos, rot=(0, yaw, 0)),
-        obj(name + "Cam", active=False, pos=(x, y + 0.4, z), comps=[camera(60, 40, depth=2)]),
-        marker(name + "Target", (x + 1.5, y, z)),
-        marker(name + "PlayerPos", (x + 1.2, y, z)),
+        obj(name + "Rig", pos=beside(pos, yaw, 0, up=0.42, ahead=-0.8), rot=(COFFIN_VIEW_TILT, 180 + yaw, 0), children=[
+            obj(name + "Cam", active=False, rot=(0, -180, 0), comps=[camera(60, 40, depth=2, near=0.05)])]),
+        zone(name + "HideZone", beside(pos, yaw, 1.0, up=1.0), (1.2, 2.0, 2.4)),
+        marker(name + "Target", beside(pos, yaw, 1.5)),
+        marker(name + "PlayerPos", beside(pos, yaw, 1.2, up=CAPSULE_HALF + 0.05)),
     ])
 
 

@@ -32,6 +32,7 @@ import sounds      # noqa: E402
 import targets     # noqa: E402
 import wiring_day_cycle  # noqa: E402
 import wiring_doors  # noqa: E402
+import wiring_hiding  # noqa: E402
 import wiring_interaction  # noqa: E402
 import wiring_player  # noqa: E402
 import wiring_pursuer  # noqa: E402
@@ -122,7 +123,7 @@ def outputs():
     files = {}
     wired = wiring_pursuer.wire(targets.wire(wiring_doors.wire(wiring_interaction.wire(
         wiring_day_cycle.wire(wiring_player.wire(scenes()))))))
-    for name, scene in cutscenes.wire(car.wire(exit_door.wire(wired))).items():
+    for name, scene in cutscenes.wire(wiring_hiding.wire(car.wire(exit_door.wire(wired)))).items():
         for root in scene["objects"]:
             resolve_refs(root, root["name"])
         files[os.path.join("scenes", name + ".json")] = jsonout.dumps(scene)

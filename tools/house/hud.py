@@ -70,14 +70,18 @@ def keyed(button, key):
 
 # Right-hand action buttons: name, anchor position, size, label. The grid has columns at 140,
 # 320, 500 and 680 px from the right edge; buttons that share a cell never show together.
-ICONS = [("PickUpButton", (-140, 260), 150, "hand", "hand"), ("DropButton", (-140, 430), 110, "drop", "drop")]
+# The hide buttons of the beds and coffins share one cell: he stands beside one place at a time.
+HIDE_CELL = (-320, 565)
+HIDE_DIAMETER = 120
+ICONS = [("PickUpButton", (-140, 260), 150, "hand", "hand"), ("DropButton", (-140, 430), 110, "drop", "drop"),
+         ("CoffinButton1", HIDE_CELL, HIDE_DIAMETER, "hide", "hide"),
+         ("CoffinButton2", HIDE_CELL, HIDE_DIAMETER, "hide", "hide")]
 KEYS = {"OpenDoorButton": "door"}
 ACTIONS = [
     ("OpenDoorButton", (-320, 260), (150, 110), "Open"), ("PlacePlankButton", (-320, 430), (150, 90), "Place"),
     ("ShootArrowButton", (-500, 260), (130, 110), "Shoot"), ("ShootGunButton", (-500, 260), (130, 110), "Fire"),
     ("BrunnsvevButton", (-500, 430), (150, 90), "Crank"), ("FuelTankButton", (-500, 430), (150, 90), "Fill"),
-    ("CoffinButton1", (-500, 565), (150, 100), "Hide"),
-    ("CoffinButton2", (-500, 565), (150, 100), "Hide"), ("InsideCarButton", (-500, 100), (150, 90), "Get in"),
+    ("InsideCarButton", (-500, 100), (150, 90), "Get in"),
 ]
 
 
@@ -101,8 +105,10 @@ def controls():
             obj("CrouchButtonParent", active=False, comps=[rect(BR, (-140, 565), (10, 10))], children=[
                 icon_button("PlayerHukarSigButton", C, (0, 0), 120, "crouch", "crouch")]),
             icon_button("OptionButton", TR, (-60, -55), 80, "pause", "options", active=False),
-            obj("AllBedButtons", active=False, comps=[rect(BR, (-320, 565), (10, 10))], children=[
-                ui_button(f"BedButton{n}", C, (0, -n * 5), (150, 110), "Hide", active=False) for n in (1, 2, 3)]),
+            # On from the first morning (she hides it when she finds him under a bed, each new day
+            # brings it back); its buttons show one at a time, beside their beds.
+            obj("AllBedButtons", comps=[rect(BR, HIDE_CELL, (10, 10))], children=[
+                icon_button(f"BedButton{n}", C, (0, 0), HIDE_DIAMETER, "hide", "hide", active=False) for n in (1, 2, 3)]),
             obj("RemoteAndSprayButtonParent", active=False, comps=[rect(BR, (-680, 260), (10, 10))], children=[
                 ui_button("SprayButton", C, (0, 0), (130, 110), "Spray", active=False),
                 ui_button("RemoteButton", C, (0, 0), (130, 110), "Remote", active=False)]),

@@ -15,6 +15,7 @@ picture frame appear only on the levels that have them.
 """
 import furniture
 from kit import group, obj, renderer
+from wiring_hiding import bed_cam
 from wiring_player import add, component, find
 from paths import CAMERA, CONTROLLER, CONTROLS, HAND, HEAD, MESSAGES, MORGA, MORGA_EYE_COLOUR, OVERLAYS, PLAYER, TITLES
 
@@ -175,7 +176,7 @@ def player_caught_under_bed():
         "spraySoundholder": "Sounds/SpraySound", "remoteAndSprayButtonParent": controls("RemoteAndSprayButtonParent"),
     }
     for i in (1, 2, 3):
-        fields[f"bedCam{i}"] = fields[f"bedCam{i}Holder"] = f"{BEDS}/Bed{i}/BedCam{i}"
+        fields[f"bedCam{i}"] = fields[f"bedCam{i}Holder"] = bed_cam(i)
         fields[f"bedButton{i}"] = controls(f"AllBedButtons/BedButton{i}")
     return fields
 

@@ -8,11 +8,12 @@ animation object plays her footsteps on the Walk clip's footfalls; her sounds ob
 The creaking spots (MorgaHear) call her when the player steps on them.
 
 What the house has no object for stays unset, and the decision step treats it as optional:
-the under-bed views' "bedEyes" and the beds' sound tables are not built yet, so the bed cams
-and the bed sound holders are wired only as plain objects.
+the beds' sound tables are not built yet, so the bed sound holders are wired only as plain
+objects. The bed cams carry their "bedEyes" (wiring_hiding.py).
 """
 from kit import LAYER_IGNORE_RAYCAST, LAYER_PURSUER, box_collider, group, obj, sphere_collider
 from wiring_player import add, component, find
+from wiring_hiding import bed_cam, coffin_cam
 from paths import CONTROLLER, CONTROLS, HAND, MESSAGES, MORGA, MORGA_EYE_COLOUR, PLAYER
 import sounds
 
@@ -47,7 +48,7 @@ def pursuer_fields():
         "reverseButton": CAR_CONTROLS + "/ReverseButton",
         "coffintargetTemp4": HOUSE_COFFIN + "/HouseCoffinTarget", "coffintargetTempBY": YARD_COFFIN + "/BackyardCoffinTarget",
         "cartargetTemp": "GarageParts/CarTargetTemp",
-        "coffinHead1": HOUSE_COFFIN + "/HouseCoffinCam", "coffinHead2": YARD_COFFIN + "/BackyardCoffinCam",
+        "coffinHead1": coffin_cam(HOUSE_COFFIN), "coffinHead2": coffin_cam(YARD_COFFIN),
         "carHead": CAR + "/CarHead",
         "PlayerCoffinPos": HOUSE_COFFIN + "/HouseCoffinPlayerPos", "PlayerCoffinBYPos": YARD_COFFIN + "/BackyardCoffinPlayerPos",
         "PlayerCarPos": CAR + "/PlayerCarPos",
@@ -58,7 +59,7 @@ def pursuer_fields():
     }
     for i in (1, 2, 3):
         fields[f"bedtargetTemp{i}"] = f"{BEDS}/Bed{i}/BedTarget{i}"
-        fields[f"bedCam{i}"] = f"{BEDS}/Bed{i}/BedCam{i}"
+        fields[f"bedCam{i}"] = bed_cam(i)
         fields[f"soundHolder{i}"] = f"Sounds/BedSound{i}"
     for text in GONE_TEXTS:
         fields[text] = f"{MESSAGES}/{text}"

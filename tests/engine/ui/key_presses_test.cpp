@@ -114,6 +114,29 @@ TEST(KeyPresses, AKeyLostWithTheFocusReleasesWithoutAClick) {
   EXPECT_FALSE(hand->pressed());
 }
 
+// Down and up inside one long frame (a quick tap while a screenshot is written, say) is a whole
+// press; down, up and down again inside one frame leaves the button held.
+TEST(KeyPresses, ATapWithinOneFrameClicksAndATapAndHoldStaysDown) {
+  KeyWorld w;
+  Button* hand = w.makeButton("Hand", {1000, 100, 150, 150}, "hand");
+  w.frame();
+  w.input->queueKey("E", true);
+  w.input->queueKey("E", false);
+  w.frame();
+  EXPECT_EQ(w.events, (Events{"Hand down", "Hand up", "Hand click"}));
+  EXPECT_FALSE(hand->pressed());
+
+  w.events.clear();
+  w.input->queueKey("E", true);
+  w.input->queueKey("E", false);
+  w.input->queueKey("E", true);
+  w.frame();
+  EXPECT_TRUE(hand->pressed()) << "still held at the end of the frame";
+  w.input->queueKey("E", false);
+  w.frame();
+  EXPECT_EQ(w.events, (Events{"Hand down", "Hand up", "Hand click"}));
+}
+
 // One key for two buttons that never show together (the pause button and the menu's close
 // button): it presses the one on screen.
 TEST(KeyPresses, OneKeyPressesWhicheverOfItsButtonsIsShown) {
