@@ -22,7 +22,7 @@ struct QualityLevel {
 
 inline constexpr std::array<QualityLevel, 3> kQualityLevels{{
     {"Fast", 0.5f, 1, 0, 0, false},
-    {"Good", 0.6f, 2, 1, 256, true},
+    {"Good", 0.5f, 2, 1, 256, true},
     {"Best", 1.0f, 8, 2, 512, true},
 }};
 

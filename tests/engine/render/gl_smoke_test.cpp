@@ -81,7 +81,7 @@ TEST_F(GlSmoke, LitSurfacesTakeThePointLight) {
 
 TEST_F(GlSmoke, QualityLevelSetsTheSceneResolution) {
   unlitBox("Red", 5, {1, 0, 0, 1});
-  const std::pair<int, float> levels[] = {{0, 0.5f}, {1, 0.6f}, {2, 1.0f}};
+  const std::pair<int, float> levels[] = {{0, 0.5f}, {1, 0.5f}, {2, 1.0f}};
   for (auto [level, scale] : levels) {
     render_->setQualityLevel(level);
     draw();

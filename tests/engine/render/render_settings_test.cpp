@@ -19,7 +19,7 @@ struct QualityCase {
 };
 
 TEST(Quality, LevelsSetScaleAndLightBudget) {
-  const QualityCase cases[] = {{0, 0.5f, 1}, {1, 0.6f, 2}, {2, 1.0f, 8}};
+  const QualityCase cases[] = {{0, 0.5f, 1}, {1, 0.5f, 2}, {2, 1.0f, 8}};
   testing_support::TestWorld tw;
   auto* render = tw.world().system<RenderSystem>();
   EXPECT_EQ(render->qualityLevel(), 1) << "a fresh start runs at the middle level";
