@@ -67,6 +67,16 @@ void crouch(const Pen& p) {
   p.line(0.02f, -0.20f, 0.32f, -0.02f, 0.11f);  // arm on the knee
 }
 
+// Getting up again: a figure standing upright.
+void stand(const Pen& p) {
+  p.dot(0.0f, -0.52f, 0.14f);                 // head
+  p.line(0.0f, -0.32f, 0.0f, 0.14f, 0.16f);   // body
+  p.line(0.0f, 0.14f, -0.16f, 0.56f, 0.14f);  // legs
+  p.line(0.0f, 0.14f, 0.16f, 0.56f, 0.14f);
+  p.line(0.0f, -0.22f, -0.26f, 0.10f, 0.11f);  // arms hanging
+  p.line(0.0f, -0.22f, 0.26f, 0.10f, 0.11f);
+}
+
 void pause(const Pen& p) {
   p.bar(-0.32f, -0.42f, -0.08f, 0.42f, 0.05f);
   p.bar(0.08f, -0.42f, 0.32f, 0.42f, 0.05f);
@@ -97,8 +107,8 @@ struct Glyph {
   bool onDisc;  // drawn light on a disc of the image's colour; else in that colour alone
 };
 constexpr Glyph kGlyphs[] = {
-    {"hand", hand, true}, {"drop", drop, true},     {"crouch", crouch, true}, {"pause", pause, true},
-    {"hide", hide, true}, {"unhide", unhide, true}, {"ring", ring, false},
+    {"hand", hand, true},   {"drop", drop, true}, {"crouch", crouch, true}, {"stand", stand, true},
+    {"pause", pause, true}, {"hide", hide, true}, {"unhide", unhide, true}, {"ring", ring, false},
 };
 
 ImU32 scaledAlpha(ImU32 colour, float factor) {

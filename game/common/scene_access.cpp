@@ -22,7 +22,6 @@ constexpr std::string_view kComponentTypesBuiltLater[] = {
     "spiderControll",   // the attic's spider
     "sprayPepper",      // the pepper spray
     "TextInactivate",   // the signs that slide away (the all-books sign)
-    "playerCrawl",      // crouching and the crawl spaces
     "camLampBlink",     // the cellar camera's lamp
 };
 

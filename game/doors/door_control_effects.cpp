@@ -55,10 +55,8 @@ void openDoors::fanHurt(engine::Object&) {
   playerFanHurt = true;
 }
 
-bool openDoors::notCrouching() const {
-  // Crouching (playerCrawl.PlayerHukarSig on checkPcrouch) is not built yet: he never crouches.
-  return true;
-}
+// A window is climbed standing: the crouch flag belongs to the crawl button, a layer above.
+bool openDoors::notCrouching() const { return !readFlag(*checkPcrouch, "playerCrawl", "PlayerHukarSig"); }
 
 void openDoors::window(engine::Object&) {
   bool* side = canJumpOut ? &canJumpOut : canJumpIn ? &canJumpIn : nullptr;

@@ -1,7 +1,8 @@
 """The hiding places: the hide buttons of the three beds and the two coffins, the zones beside them
 that offer the buttons, the views from under the beds and inside the coffins, and the cellar cell,
-where she is told he is hiding. (The house has no nook for a "hideTrigger" zone yet: the wardrobe's
-zone lies inside its solid body, where he cannot stand.)
+where she is told he is hiding. (The house's one "hideTrigger" nook is the middle of the crawl hole,
+wired with the crawl spaces in wiring_crawl.py; the wardrobe's zone lies inside its solid body,
+where he cannot stand.)
 
     wire(scenes) -> scenes   adds the components in place (called once from generate.py, after the car)
 

@@ -335,6 +335,21 @@ TEST(DoorControl, TheWindowRowOffersTheButtonOnlyAtAWindow) {
   EXPECT_FALSE(rig.object("PlayerHukarSigButton")->activeSelf()) << "the crouch button goes while he climbs";
 }
 
+TEST(DoorControl, AWindowIsClimbedOnlyStanding) {
+  ControlRig rig;
+  rig.ahead("Window", "window");
+  rig.control->canJumpOut = true;
+  rig.crawl->PlayerHukarSig = true;
+  rig.press();
+  rig.tw.frames(2);
+  EXPECT_TRUE(rig.control->canJumpOut) << "crouched: the press does nothing";
+  EXPECT_TRUE(rig.object("PlayerHukarSigButton")->activeSelf());
+  rig.crawl->PlayerHukarSig = false;
+  rig.press();
+  rig.tw.frames(1);
+  EXPECT_FALSE(rig.control->canJumpOut) << "standing: the climb starts";
+}
+
 TEST(DoorControlRows, EveryFamilyStateTagAndEverySpecialTagHasOneRow) {
   std::set<std::string> tags;
   for (std::size_t i = 0; i < game::doorControlRowCount(); ++i)

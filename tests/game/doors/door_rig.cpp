@@ -112,7 +112,8 @@ ControlRig::ControlRig() {
   for (const char* hidden :
        {"MicroSparks", "needCarkeyText", "garageportLockedText", "SecretDoorTrigger", "NoiceObjectBastu"})
     make(hidden, false);
-  for (const char* plain : {"BloodScreen", "CarFrontSensor", "PlayerHukarSigButton"}) make(plain);
+  for (const char* plain : {"BloodScreen", "CarFrontSensor"}) make(plain);
+  crawl = make("PlayerHukarSigButton")->addComponent<playerCrawl>();
   struct Animated {
     const char* name;
     std::vector<const char*> clips;

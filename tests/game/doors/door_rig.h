@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/component.h"
+#include "engine/core/fields.h"
 #include "tests/support/test_world.h"
 
 namespace engine {
@@ -22,6 +24,14 @@ class openDoors;
 }  // namespace game
 
 namespace door_rig {
+
+// Stands in for the player's crawl button, which carries the crouch flag under this name.
+class playerCrawl final : public engine::Component {
+  COMPONENT_TYPE(playerCrawl)
+ public:
+  bool PlayerHukarSig = false;
+  void fields(engine::Fields& f) override { LH_FIELD(f, PlayerHukarSig); }
+};
 
 // The sound each field of a member plays: its field name, so tests can tell them apart.
 std::string soundOf(const char* field);
@@ -58,6 +68,7 @@ struct ControlRig {
   game::PickUp* hand = nullptr;         // switched off: only its have flags are read
   game::EnemyAIMorga* morga = nullptr;  // switched off: only her flags are read
   engine::Object* button = nullptr;
+  playerCrawl* crawl = nullptr;  // on the crouch button
 
   // A box tagged `tag` whose near face is `distance` ahead of the ray, with an Animation that
   // carries `clips`.
