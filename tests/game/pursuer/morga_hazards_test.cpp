@@ -63,8 +63,9 @@ TEST_P(MorgaKnockOut, SheFallsOnceAndHerTagTellsHow) {
   auto* music = rig.tw.add<game::fadeUpDownMorgaHunt>("MorgaHuntMusic");
   auto* text = rig.tw.add<game::MorgaGoneText>("GoneText");
   auto* shot = rig.tw.add<game::MorgaGoneText>("GoneShotText");
-  text->setEnabled(false);  // only the flag she raises is read here
+  text->setEnabled(false);  // only the flags she raises are read here
   shot->setEnabled(false);
+  music->setEnabled(false);
   testing_support::wire(*rig.ai, {{"MorgaHuntMusicHolder", "MorgaHuntMusic"},
                                   {"morgaGoneNormalText1", "GoneText"},
                                   {"morgaGoneNormalShotText", "GoneShotText"}});

@@ -238,8 +238,18 @@ void DayRig::buildSounds() {
   auto* playerSounds = make("PlayerSounds")->addComponent<game::soundEffects>();
   playerSounds->PCaught.name = "hurt";
   playerSounds->PCaughtNightmare.name = "morga_laugh";
-  make("TeddyMusic")->addComponent<game::fadeUpDownTeddyMusic>();
-  make("MorgaHuntMusic")->addComponent<game::fadeUpDownMorgaHunt>();
+  // Both musics play as during a hunt, so that a capture's fade-out takes a while.
+  engine::Object* teddy = make("TeddyMusic");
+  engine::Object* hunt = make("MorgaHuntMusic");
+  for (engine::Object* music : {teddy, hunt}) {
+    auto* source = music->addComponent<engine::AudioSource>();
+    source->clip.name = "music_hunt";
+    source->playOnAwake = false;
+    source->loop = true;
+    source->setVolume(0.7f);
+  }
+  teddy->addComponent<game::fadeUpDownTeddyMusic>()->startFade = true;
+  hunt->addComponent<game::fadeUpDownMorgaHunt>()->startFade = true;
 }
 
 // What the game-over cutscenes switch and play: stand-ins with the clips they name.
