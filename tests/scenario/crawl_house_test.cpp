@@ -1,18 +1,23 @@
 // Crouching and the crawl spaces in the real house: the C key crouches him; standing, the crawl
 // hole's low lintel stops him, crouched he crawls through it; seen by her, he crawls into the hole
 // and she loses sight of him and cannot take him there; in the cellar's duct her eyes go off until
-// he is out; and a capture while crouched brings him back to standing height for the next day.
+// he is out; a capture while crouched brings him back to standing height for the next day; and in
+// nightmare mode the hunt music follows her hunt.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
+#include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
+#include "engine/audio/null_audio_backend.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "game/common/game_settings.h"
 #include "game/player/fps_controller_new.h"
 #include "game/player/joystick.h"
 #include "game/player/player_crawl.h"
+#include "game/pursuer/music_faders.h"
 #include "tests/scenario/pursuer_house.h"
 
 namespace pursuer_scenario {
@@ -29,7 +34,7 @@ constexpr float kHoleX = 2.6f;
 constexpr float kWallZ = 10.0f;
 
 struct CrawlHouse : PursuerHouse {
-  CrawlHouse() : PursuerHouse(game::kNormal) {}
+  explicit CrawlHouse(bool nightmare = false) : PursuerHouse(game::kNormal, 1, nightmare) {}
 
   game::playerCrawl& crawl() { return component<game::playerCrawl>(kCrouchButton); }
   bool buttonShown() { return at(kCrouchParent).activeInHierarchy(); }
@@ -43,6 +48,15 @@ struct CrawlHouse : PursuerHouse {
     tw().frames(1);
     tw().key("C", false);
     tw().frames(1);
+  }
+  // She stands in the living room's far corner, looking at him in front of the hole.
+  void sheSeesHimAtTheHole() {
+    const vec3 her{8.5f, 0.0f, 1.5f}, him{kHoleX, 0.0f, 8.6f};
+    ASSERT_TRUE(agent().warp(her));
+    morga->transform().setRotation(
+        engine::quatFromEuler({0, glm::degrees(std::atan2(him.x - her.x, him.z - her.z)), 0}));
+    placePlayer(him, 0);
+    ASSERT_TRUE(runUntilTrue(3, [&] { return morga->seePlayer; })) << morga->situation;
   }
   vec2 stickPoint(vec2 value) {
     const engine::Rect& r = component<game::Joystick>(kJoystick).defaultRect;
@@ -84,13 +98,8 @@ TEST(CrawlHouse, StandingTheLintelStopsHimCrouchedHeCrawlsThrough) {
 
 TEST(CrawlHouse, SeenHeCrawlsIntoTheHoleAndSheLosesSightOfHim) {
   CrawlHouse house;
-  // She stands in the living room's far corner, looking at him in front of the hole.
-  const vec3 her{8.5f, 0.0f, 1.5f}, him{kHoleX, 0.0f, 8.6f};
-  ASSERT_TRUE(house.agent().warp(her));
-  house.morga->transform().setRotation(
-      engine::quatFromEuler({0, glm::degrees(std::atan2(him.x - her.x, him.z - her.z)), 0}));
-  house.placePlayer(him, 0);
-  ASSERT_TRUE(house.runUntilTrue(3, [&] { return house.morga->seePlayer; })) << house.morga->situation;
+  house.sheSeesHimAtTheHole();
+  if (::testing::Test::HasFatalFailure()) return;
 
   house.pressC();
   ASSERT_TRUE(house.crawl().PlayerHukarSig);
@@ -161,6 +170,62 @@ TEST(CrawlHouse, ACaptureWhileCrouchedBringsHimUpForTheNextDay) {
   } else {
     ADD_FAILURE() << "the crouch button is not back on the second day";
   }
+}
+
+// Nightmare mode: the hunt music fades in as she hunts him; he crawls into the hole, she loses him
+// and the music fades out and stops. Out again he is caught: the capture fades the music out; on
+// the next day a new hunt has its music again.
+TEST(CrawlHouse, TheHuntMusicFollowsHerHuntAcrossADayEnd) {
+  CrawlHouse house(true);
+  auto& music = house.component<engine::AudioSource>("Sounds/MorgaHuntMusic");
+  auto& fader = house.component<game::fadeUpDownMorgaHunt>("Sounds/MorgaHuntMusic");
+  auto huntStarts = [&] {
+    int n = 0;
+    for (const auto& s : engine::AudioSystem::of(house.tw().world()).nullBackend()->started())
+      n += s.label.clip == "music_hunt";
+    return n;
+  };
+  ASSERT_FALSE(music.isPlaying()) << "no hunt yet";
+  house.sheSeesHimAtTheHole();
+  if (::testing::Test::HasFatalFailure()) return;
+  ASSERT_TRUE(house.runUntilTrue(2, [&] { return house.morga->huntPlayer; })) << house.morga->situation;
+  house.tw().frames(2);
+  EXPECT_TRUE(music.isPlaying()) << "her hunt has its music";
+  EXPECT_EQ(huntStarts(), 1);
+
+  house.pressC();
+  ASSERT_TRUE(house.walkUntil(4, [&] { return house.feet().z > kWallZ - 0.2f || house.morga->playerGetCaught; }));
+  ASSERT_FALSE(house.morga->playerGetCaught);
+  const float loudest = music.volume();
+  EXPECT_GT(loudest, 0.1f) << "faded in while she came for him";
+  // In the hole she loses him after a while; the music fades out and stops.
+  ASSERT_TRUE(house.runUntilTrue(15, [&] { return !house.morga->huntPlayer; })) << house.morga->situation;
+  EXPECT_TRUE(house.runUntilTrue(10, [&] { return !music.isPlaying(); })) << "volume " << music.volume();
+  EXPECT_EQ(music.volume(), 0.0f);
+
+  // Out on her side again, standing, and in her way: she hunts and strikes him.
+  house.walkUntil(0.1, [] { return false; });
+  house.placePlayer({15.0f, 0.0f, 2.0f}, 0);
+  house.pressC();  // back out of the hole he stands up
+  ASSERT_FALSE(house.crawl().PlayerHukarSig);
+  ASSERT_TRUE(house.agent().warp({15.0f, 0.0f, 11.0f}));
+  house.morga->transform().setRotation(engine::quatFromEuler({0, 180, 0}));
+  ASSERT_TRUE(house.runUntilTrue(25, [&] { return house.morga->playerGetCaught; })) << house.morga->situation;
+  EXPECT_EQ(huntStarts(), 2) << "the second hunt started the music from its beginning";
+  ASSERT_TRUE(house.runUntilTrue(40, [&] { return house.days->daysCounter >= 2 && !house.end->enDayStart; }));
+  // The capture fades the music out slowly, into the next morning, and then it is over.
+  EXPECT_TRUE(house.runUntilTrue(20, [&] { return !music.isPlaying(); })) << "volume " << music.volume();
+  EXPECT_FALSE(fader.playerCaught || fader.morgaSmackPlayer) << "the capture's fade-out is over";
+
+  // The next day, once she is about again, a new hunt: the music comes back.
+  ASSERT_TRUE(house.runUntilTrue(40, [&] { return house.morga->enabled(); }));
+  ASSERT_TRUE(house.agent().warp({15.0f, 0.0f, 11.0f}));
+  house.morga->transform().setRotation(engine::quatFromEuler({0, 180, 0}));
+  house.placePlayer({15.0f, 0.0f, 2.0f}, 0);
+  ASSERT_TRUE(house.runUntilTrue(5, [&] { return house.morga->huntPlayer; })) << house.morga->situation;
+  house.tw().frames(2);
+  EXPECT_TRUE(music.isPlaying()) << "day 2's hunt has its music";
+  EXPECT_EQ(huntStarts(), 3);
 }
 
 }  // namespace

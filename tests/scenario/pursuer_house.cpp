@@ -13,8 +13,13 @@ constexpr vec3 kOutOfHerWay{25.0f, 7.2f, 10.0f};
 constexpr float kStill = 0.1f;  // metres: closer than this to one spot counts as standing still
 }  // namespace
 
-PursuerHouse::PursuerHouse(int difficulty, std::uint64_t seed)
-    : House([difficulty](game::GameSettings& s) { s.chooseDifficulty(difficulty); }, seed) {
+PursuerHouse::PursuerHouse(int difficulty, std::uint64_t seed, bool nightmare)
+    : House(
+          [difficulty, nightmare](game::GameSettings& s) {
+            s.chooseDifficulty(difficulty);
+            if (nightmare) s.setNightMareOnOff(1);
+          },
+          seed) {
   runUntil(day_cycle_scenario::kHandOver + 0.5);
   if (!morga->enabled()) throw std::runtime_error("the first morning did not hand her logic over");
   anchor_ = herFeet();

@@ -32,7 +32,8 @@ struct Watch {
 
 class PursuerHouse : public day_cycle_scenario::House {
  public:
-  explicit PursuerHouse(int difficulty, std::uint64_t seed = 1);
+  // In nightmare mode her hunts have their music.
+  explicit PursuerHouse(int difficulty, std::uint64_t seed = 1, bool nightmare = false);
 
   // The player put where she never walks (the attic store) so she patrols undisturbed.
   void putPlayerAway();
