@@ -316,6 +316,15 @@ TEST(TargetsHouse, TheTeddyPutDownIntoTheCradleFadesAndIsRemembered) {
   EXPECT_FALSE(copy) << "faded away";
   EXPECT_TRUE(ghost->activeInHierarchy());
   EXPECT_EQ(game::settingsOf(h.tw.world()).teddyInPlace(), 1);
+
+  // The ghost fades in from nothing, and 21 s after it came it is gone.
+  engine::Ref<engine::Object> shown(ghost);
+  auto alpha = [&] { return ghost->getComponent<engine::MeshRenderer>()->material().color.a; };
+  const float first = alpha();
+  h.tw.run(0.5);
+  EXPECT_GT(alpha(), first) << "fading in";
+  h.tw.run(21.0);
+  EXPECT_FALSE(shown) << "gone";
   EXPECT_EQ(h.tw.world().errorCount(), 0u);
 }
 
