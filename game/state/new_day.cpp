@@ -113,6 +113,8 @@ Sequence startNewDay::newDay() {
   handOverControls();
   setActive(allBedButtons, true);
   EnemyAIMorga& morga = componentOn<EnemyAIMorga>(Morga);
+  // A day that ended with him in the duct ended without his way out, which gives her eyes back.
+  setActive(MorgaEye, true);
   componentOn<EnemyEye>(MorgaEye).seeRange = 200;
   morga.timerBed = 0;
   morga.playerNearMorga = false;

@@ -148,6 +148,19 @@ TEST(CrawlHouse, InTheDuctHerEyesAreOffUntilHeIsOut) {
   EXPECT_FALSE(house.morga->playerInHole);
 }
 
+// A day that ends while he is in the duct (he is taken out of it without leaving it) gives her
+// her eyes back for the next day.
+TEST(CrawlHouse, ADayEndInTheDuctGivesHerEyesBackNextMorning) {
+  CrawlHouse house;
+  engine::Object& eyes = house.at("MorgaParent/MorgaEye");
+  house.placePlayer({kHoleX, -3.6f, kWallZ}, 0);
+  ASSERT_FALSE(eyes.activeSelf()) << "in the duct";
+  house.endTheDay();
+  ASSERT_TRUE(house.runUntilTrue(40, [&] { return house.days->daysCounter >= 2 && house.morga->enabled(); }));
+  EXPECT_TRUE(eyes.activeSelf());
+  EXPECT_FALSE(house.morga->playerInHole || house.morga->playerHiding);
+}
+
 TEST(CrawlHouse, ACaptureWhileCrouchedBringsHimUpForTheNextDay) {
   CrawlHouse house;
   house.placePlayer({15.0f, 0.0f, 2.0f}, 0);
