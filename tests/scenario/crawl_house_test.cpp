@@ -83,7 +83,9 @@ TEST(CrawlHouse, StandingTheLintelStopsHimCrouchedHeCrawlsThrough) {
   EXPECT_FALSE(house.walkUntil(4, [&] { return house.feet().z > kWallZ; })) << "standing, he walked into the hole";
   EXPECT_LT(house.feet().z, kWallZ - 0.1f);
 
-  house.placePlayer({kHoleX, 0.0f, 8.4f}, 0);  // back out of the hole's mouth, where the button is away
+  // Stopped at the opening, he can still crouch there.
+  EXPECT_TRUE(house.buttonShown()) << "the crouch button at the hole's mouth";
+  EXPECT_FALSE(house.morga->playerInHole) << "feet at " << house.feet().z;
   house.pressC();
   ASSERT_TRUE(house.crawl().PlayerHukarSig) << "the C key crouches him";
   EXPECT_EQ(house.component<game::FPSControllerNEW>("Player").forwardSpeed, 1.0f);

@@ -450,8 +450,9 @@ def climb_window():
 
 def crawl_spaces():
     return group("CrawlSpaces", [
-        zone("CrawlHoleTrigger", (2.6, 0.95, 10.0), (1.2, 1.9, 1.6)),
-        zone("CrawlHoleHide", (2.6, 0.95, 10.0), (1.0, 1.9, 0.6)),
+        # Inside the wall only: standing at the opening he must still be able to crouch.
+        zone("CrawlHoleTrigger", (2.6, 0.95, 10.0), (1.2, 1.9, 0.04)),
+        zone("CrawlHoleHide", (2.6, 0.95, 10.0), (1.0, 1.9, 0.04)),
         zone("HideCrouchButtonHole", (2.6, 0.95, 11.2), (1.4, 1.9, 0.8)),
         zone("CrawlVentilTrumma", (2.6, -2.65, 10.0), (1.2, 1.9, 1.6)),
     ])
