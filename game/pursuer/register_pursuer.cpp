@@ -6,6 +6,7 @@
 #include "game/pursuer/furniture_controlls.h"
 #include "game/pursuer/music_faders.h"
 #include "game/pursuer/register_senses.h"
+#include "game/pursuer/register_traps.h"
 #include "game/pursuer/sound_effects.h"
 
 namespace game {
@@ -18,6 +19,7 @@ void registerPursuerComponents(engine::ComponentRegistry& registry) {
   registry.add<fadeUpDownTeddyMusic>();
   registry.add<soundEffects>();
   registerSensesComponents(registry);
+  registerTrapComponents(registry);
 }
 
 }  // namespace game

@@ -1,0 +1,35 @@
+"""The bear traps and what they do to the player, put on the objects the house already builds.
+
+    trap_components(organic) -> list   the trap templates' own components (used by actors.py)
+    wire(scenes) -> scenes             the freeing ray, the hold hint and the hurt screens
+
+The look object carries the freeing ray (seeBearTrap); the hint button under the controls carries
+the press side (removeBeartrap); the game controller carries the hurt screens (playerInBeartrap).
+"""
+from paths import CAMERA, CONTROLLER, CONTROLS, OVERLAYS, PLAYER
+from wiring_player import add, find
+import sounds
+
+
+def trap_components(organic):
+    comps = [sounds.source(spatial=True, range_=25),
+             {"type": "BearTrap", "spawnObject": "TempNavObjects",
+              "ObjectLjud": "beartrap_snap", "BeartrapOnFloor": "beartrap_drop"}]
+    if organic:
+        comps.append({"type": "organicBeartrap"})
+    return comps
+
+
+def wire(scenes):
+    objects = scenes["Scene"]["objects"]
+    add(find(objects, CAMERA), "seeBearTrap", SeeRay=CAMERA,
+        button=CONTROLS + "/TrapButton", removeBar=CONTROLS + "/RemoveBar", gaugeFrame=CONTROLS + "/TrapBar",
+        player=PLAYER, joystick=CONTROLS + "/JoystickParent", crawlButton=CONTROLS + "/CrouchButtonParent",
+        allBedButtons=CONTROLS + "/AllBedButtons",
+        removeBeartrapSound="beartrap_open", removeBeartrapOrganicSound="beartrap_organic_open")
+    add(find(objects, CONTROLS + "/TrapButton"), "removeBeartrap", removeBar=CONTROLS + "/RemoveBar", rayHolder=CAMERA)
+    add(find(objects, CONTROLLER), "playerInBeartrap",
+        bloodScreen=OVERLAYS + "/BloodScreen", bloodScreenHit=OVERLAYS + "/BloodScreenHit",
+        bloodScreenBiten=OVERLAYS + "/BloodScreenBiten", bloodScreenTexture=OVERLAYS + "/BloodScreen",
+        bloodScreenHitTexture=OVERLAYS + "/BloodScreenHit", bloodScreenBitenTexture=OVERLAYS + "/BloodScreenBiten")
+    return scenes
