@@ -6,13 +6,8 @@
 
 namespace game {
 
-void playerInBeartrap::awake() {
-  screens_[0] = {&playerInBeartrap::bloodScreen, &playerInBeartrap::bloodScreenTexture, &playerInBeartrap::bloodON, 0,
-                 1};
-  screens_[1] = {&playerInBeartrap::bloodScreenHit, &playerInBeartrap::bloodScreenHitTexture,
-                 &playerInBeartrap::bloodHitON, kHitDelay, 1};
-  screens_[2] = {&playerInBeartrap::bloodScreenBiten, &playerInBeartrap::bloodScreenBitenTexture,
-                 &playerInBeartrap::bloodBitenON, 0, 1};
+// At start, once the scene has handed over the covers.
+void playerInBeartrap::start() {
   for (Screen& s : screens_)
     if (this->*s.image) s.full = (this->*s.image)->alpha();
 }

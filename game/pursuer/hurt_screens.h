@@ -27,7 +27,7 @@ class playerInBeartrap final : public engine::Component {
   void playerHit();
   void playerBiten();
 
-  void awake() override;
+  void start() override;
   void update() override;
   void fields(engine::Fields& f) override;
 
@@ -41,7 +41,13 @@ class playerInBeartrap final : public engine::Component {
   };
   void flash(Screen& screen);
   engine::Sequence show(Screen& screen);
-  Screen screens_[3];
+  Screen screens_[3] = {
+      {&playerInBeartrap::bloodScreen, &playerInBeartrap::bloodScreenTexture, &playerInBeartrap::bloodON, 0, 1},
+      {&playerInBeartrap::bloodScreenHit, &playerInBeartrap::bloodScreenHitTexture, &playerInBeartrap::bloodHitON,
+       kHitDelay, 1},
+      {&playerInBeartrap::bloodScreenBiten, &playerInBeartrap::bloodScreenBitenTexture, &playerInBeartrap::bloodBitenON,
+       0, 1},
+  };
 };
 
 }  // namespace game

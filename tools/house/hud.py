@@ -146,7 +146,7 @@ def remove_bar():
 def trap_hint():
     """The hold-to-free hint: on from the start (and switched on again every morning), only its
     picture shows it, and the trap logic enables that picture while a sprung trap is in view."""
-    picture = dict(image((0.55, 0.1, 0.08, 0.8)), enabled=False)
+    picture = dict(image((0.55, 0.1, 0.08, 0.8)), enabled=False, icon="hand")
     return obj("TrapButton", comps=[rect(BR, (-320, 100), (150, 100)), picture, {"type": "Button"}])
 
 
