@@ -3,6 +3,7 @@
 #include "engine/core/registry.h"
 #include "game/pursuer/bear_trap.h"
 #include "game/pursuer/hurt_screens.h"
+#include "game/pursuer/sauna_trigger.h"
 #include "game/pursuer/trap_freeing.h"
 
 namespace game {
@@ -13,6 +14,7 @@ void registerTrapComponents(engine::ComponentRegistry& registry) {
   registry.add<seeBearTrap>();
   registry.add<removeBeartrap>();
   registry.add<playerInBeartrap>();
+  registry.add<BastuTrigger>();
 }
 
 }  // namespace game

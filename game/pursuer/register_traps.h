@@ -1,5 +1,5 @@
 #pragma once
-// The bear traps, freeing oneself from them, and the hurt screens.
+// The house's hazards: the bear traps, freeing oneself from them, the hurt screens, the sauna room.
 
 namespace engine {
 class ComponentRegistry;

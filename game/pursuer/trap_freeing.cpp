@@ -33,6 +33,7 @@ void seeBearTrap::showHint(bool on) {
 
 void seeBearTrap::update() {
   if (playerTaken) return;
+  if (button->enabled() && !findWithTag(BearTrap::kHoldingTag)) letGo();
   const engine::Transform& ray = SeeRay->transform();
   auto hit = engine::physics(world()).raycast(ray.position(), ray.forward(), kRayLength, layerMask);
   if (!hit || !hit->object->compareTag(BearTrap::kHoldingTag)) return;
@@ -58,6 +59,15 @@ void seeBearTrap::freePlayer(engine::Object& trap) {
   const engine::SoundName& sound =
       settingsOf(world()).nightMareOnOff() != 0 ? removeBeartrapOrganicSound : removeBeartrapSound;
   if (!sound.empty()) componentOn<engine::AudioSource>(engine::Ref<engine::Object>(&object())).playOneShot(sound);
+}
+
+// The trap that held him went some other way (a capture's day end removes it): what freeing
+// would have put back and the day end does not, so the next morning he stands up and the hint is gone.
+void seeBearTrap::letGo() {
+  componentOn<engine::CharacterController>(player).height = kStandingHeight;
+  pressSide().seeTrap = false;
+  showHint(false);
+  destroyTrap = false;
 }
 
 void seeBearTrap::fields(engine::Fields& f) {

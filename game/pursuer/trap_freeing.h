@@ -41,6 +41,7 @@ class seeBearTrap final : public engine::Component {
  private:
   void showHint(bool on);
   void freePlayer(engine::Object& trap);
+  void letGo();
   removeBeartrap& pressSide();
 };
 

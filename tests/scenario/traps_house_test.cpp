@@ -160,6 +160,9 @@ TEST(TrapHolds, SheComesTheDayEndsAndTheSprungTrapIsGoneTheNextMorning) {
   house.placePlayer(kHall, 0);
   game::BearTrap& trap = house.dropTrap(kTrapAhead);
   ASSERT_TRUE(house.walkUntil(4, [&] { return trap.beartrapOn; }));
+  house.lookDown();
+  house.tw().frames(2);
+  ASSERT_TRUE(house.hint().enabled());
   // Held in the hall, he waits for her: the snap called her and she takes him.
   ASSERT_TRUE(house.runUntilTrue(120, [&] { return house.days->daysCounter == 2; }))
       << "no day end; she is " << house.morga->situation;
@@ -168,6 +171,8 @@ TEST(TrapHolds, SheComesTheDayEndsAndTheSprungTrapIsGoneTheNextMorning) {
   EXPECT_EQ(house.tw().scene().find("BearTrap(Clone)"), nullptr);
   ASSERT_TRUE(house.runUntilTrue(30, [&] { return house.morga->enabled(); })) << "the second morning's hand-over";
   EXPECT_FLOAT_EQ(house.movement().forwardSpeed, 5) << "the new day gives him his legs back";
+  EXPECT_FLOAT_EQ(house.at("Player").getComponent<engine::CharacterController>()->height, 2.76f) << "standing up";
+  EXPECT_FALSE(house.hint().enabled()) << "no hint without a trap";
   EXPECT_EQ(house.tw().world().errorCount(), 0u);
 }
 

@@ -4,11 +4,15 @@
     wire(scenes) -> scenes             the freeing ray, the hold hint and the hurt screens
 
 The look object carries the freeing ray (seeBearTrap); the hint button under the controls carries
-the press side (removeBeartrap); the game controller carries the hurt screens (playerInBeartrap).
+the press side (removeBeartrap); the game controller carries the hurt screens (playerInBeartrap); the sauna room's zone tells her
+when she or he is inside (BastuTrigger).
 """
-from paths import CAMERA, CONTROLLER, CONTROLS, OVERLAYS, PLAYER
+from paths import CAMERA, CONTROLLER, CONTROLS, MORGA, OVERLAYS, PLAYER
 from wiring_player import add, find
 import sounds
+
+
+SAUNA_ZONE = "SaunaParts/BastuTrigger"
 
 
 def trap_components(organic):
@@ -32,4 +36,5 @@ def wire(scenes):
         bloodScreen=OVERLAYS + "/BloodScreen", bloodScreenHit=OVERLAYS + "/BloodScreenHit",
         bloodScreenBiten=OVERLAYS + "/BloodScreenBiten", bloodScreenTexture=OVERLAYS + "/BloodScreen",
         bloodScreenHitTexture=OVERLAYS + "/BloodScreenHit", bloodScreenBitenTexture=OVERLAYS + "/BloodScreenBiten")
+    add(find(objects, SAUNA_ZONE), "BastuTrigger", morga=MORGA)
     return scenes
