@@ -2,6 +2,7 @@
 
 #include "engine/core/registry.h"
 #include "game/pursuer/bear_trap.h"
+#include "game/pursuer/guillotine_trigger.h"
 #include "game/pursuer/hurt_screens.h"
 #include "game/pursuer/sauna_trigger.h"
 #include "game/pursuer/trap_freeing.h"
@@ -15,6 +16,7 @@ void registerTrapComponents(engine::ComponentRegistry& registry) {
   registry.add<removeBeartrap>();
   registry.add<playerInBeartrap>();
   registry.add<BastuTrigger>();
+  registry.add<giljotinTrigger>();
 }
 
 }  // namespace game

@@ -1,5 +1,5 @@
 #pragma once
-// The house's hazards: the bear traps, freeing oneself from them, the hurt screens, the sauna room.
+// The house's hazards: the bear traps, freeing oneself from them, the hurt screens, the sauna room, the guillotine.
 
 namespace engine {
 class ComponentRegistry;
