@@ -51,7 +51,7 @@ void openDoors::microwave(engine::Object&) { setActive(microSparks, true); }
 
 void openDoors::fanHurt(engine::Object&) {
   playOn(footstepScriptHolder, "playerHurt");
-  // playerInBeartrap.playerStuck() on bloodScreenHolder: the hurt screens are not built yet.
+  if (bloodScreenHolder) bloodScreenHolder->sendMessage("playerStuck");  // the hurt screen
   playerFanHurt = true;
 }
 

@@ -88,7 +88,7 @@ void openDoors::fields(engine::Fields& f) {
   LH_FIELD(f, morga);
   LH_FIELD(f, footstepScriptHolder);
   LH_FIELD(f, microSparks);
-  // The hurt screen's reaction (playerInBeartrap) comes with the traps; until then it is only held.
+  // Carries the hurt screens (playerInBeartrap); a house without them only plays the sound.
   LH_OPTIONAL(f, bloodScreenHolder);
   LH_FIELD(f, playerFanHurt);
   LH_FIELD(f, garageportLock);

@@ -7,6 +7,7 @@
 #include "game/pursuer/music_faders.h"
 #include "game/pursuer/register_music.h"
 #include "game/pursuer/register_senses.h"
+#include "game/pursuer/register_traps.h"
 #include "game/pursuer/sound_effects.h"
 
 namespace game {
@@ -20,6 +21,7 @@ void registerPursuerComponents(engine::ComponentRegistry& registry) {
   registry.add<soundEffects>();
   registerSensesComponents(registry);
   registerMusicComponents(registry);
+  registerTrapComponents(registry);
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 the sound holders, and the templates the actors create (markers, ragdolls, traps, arrows)."""
 import items
 import sounds
+import traps
 from kit import (LAYER_PLAYER, LAYER_PURSUER, animation, box_collider, camera, capsule_collider, clip, group, keys,
                  marker, obj, renderer, rigidbody, slide, sphere_collider, track, visual, zone)
 
@@ -304,8 +305,9 @@ def ragdoll(name, fade):
     ])
 
 
-def bear_trap(name, col):
-    return obj(name, tag="beartrap", comps=[box_collider(size=(0.7, 0.15, 0.7), center=(0, 0.08, 0)),
+def bear_trap(name, col, organic=False):
+    return obj(name, tag="beartrap", comps=[*traps.trap_components(organic),
+                                            box_collider(size=(0.7, 0.15, 0.7), center=(0, 0.08, 0)),
                                             box_collider(size=(0.7, 0.6, 0.7), center=(0, 0.3, 0), trigger=True),
                                             animation([clip("Beartrap", [track("JawL", euler=keys([0, -70, 0, 0], [0.15, 0, 0, 0]))]),
                                                        clip("BeartrapLive", [track("JawL", euler=keys([0, 0, 0, 0], [0.2, -10, 0, 0], [0.4, 0, 0, 0]))], wrap="loop")])],
@@ -321,7 +323,7 @@ PREFABS = {
     "MorgaRagdoll": ragdoll("MorgaRagdoll", "RagdollFade"),
     "MorgaForceRagdoll": ragdoll("MorgaForceRagdoll", "RagdollShotFade"),
     "BearTrap": bear_trap("BearTrap", "rust"),
-    "BearTrapOrganic": bear_trap("BearTrapOrganic", "red"),
+    "BearTrapOrganic": bear_trap("BearTrapOrganic", "red", organic=True),
     "Explosion": obj("Explosion", comps=[sphere_collider(3.0, trigger=True)],
                      children=[visual("Fireball", (0, 0, 0), (3, 3, 3), [1.0, 0.5, 0.1, 0.6], shape="sphere")]),
     "ArrowStuck": obj("ArrowStuck", tag="arrow", scale=(0.03, 0.03, 0.6), comps=[renderer("box", "yellow"), box_collider()]),

@@ -38,6 +38,7 @@ import wiring_interaction  # noqa: E402
 import wiring_music  # noqa: E402
 import wiring_player  # noqa: E402
 import wiring_pursuer  # noqa: E402
+import traps  # noqa: E402
 from kit import NAV_LAYER_MASK, group  # noqa: E402
 
 CONTENT = os.path.normpath(os.path.join(HERE, "..", "..", "content"))
@@ -123,8 +124,8 @@ def resolve_refs(o, path):
 
 def outputs():
     files = {}
-    wired = wiring_pursuer.wire(targets.wire(wiring_doors.wire(wiring_interaction.wire(
-        wiring_day_cycle.wire(wiring_player.wire(scenes()))))))
+    wired = traps.wire(wiring_pursuer.wire(targets.wire(wiring_doors.wire(wiring_interaction.wire(
+        wiring_day_cycle.wire(wiring_player.wire(scenes())))))))
     for name, scene in cutscenes.wire(wiring_music.wire(wiring_crawl.wire(wiring_hiding.wire(car.wire(exit_door.wire(wired)))))).items():
         for root in scene["objects"]:
             resolve_refs(root, root["name"])

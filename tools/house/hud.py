@@ -119,7 +119,7 @@ def controls():
                 ui_button("OutOfCarButton", TL, (120, -120), (150, 90), "Get out")]),
             obj("DiffButtons", active=False, comps=[rect(TL, (0, 0), (10, 10))]),
             trap_bar(),
-            ui_image("RemoveBar", BR, (-320, 175), (200, 24), (0.8, 0.1, 0.1, 1), active=False, fill="Horizontal"),
+            remove_bar(),
             ui_image("MittPrick", C, (0, 0), (8, 8), (1, 1, 1, 0.8), active=False, raycast=False),
             obj("MittenRing", active=False, comps=[rect(C, (0, 0), (60, 60)),
                                                    dict(image((1, 1, 1, 0.45), raycast=False), icon="ring")])]
@@ -130,17 +130,24 @@ def controls():
 
 
 def trap_bar():
-    """The gauge's frame: like the hint below, the day end switches it on every morning, so its picture
+    """The gauge's frame: on from the start (and switched on again every morning), its picture
     stays disabled until the trap logic shows the gauge for a sprung trap."""
     picture = dict(image((0.2, 0.2, 0.2, 0.8)), enabled=False)
-    return obj("TrapBar", active=False, comps=[rect(BR, (-320, 175), (200, 24)), picture])
+    return obj("TrapBar", comps=[rect(BR, (-320, 175), (200, 24)), picture])
+
+
+def remove_bar():
+    """The gauge itself: always on, drawn only as far as it is filled (empty until he holds)."""
+    gauge = ui_image("RemoveBar", BR, (-320, 175), (200, 24), (0.8, 0.1, 0.1, 1), fill="Horizontal")
+    gauge["components"][1]["fillAmount"] = 0
+    return gauge
 
 
 def trap_hint():
-    """The hold-to-free hint: the day end switches it on every morning, but only its picture shows
-    it, and the trap logic enables that picture while a sprung trap is in view."""
-    picture = dict(image((0.55, 0.1, 0.08, 0.8)), enabled=False)
-    return obj("TrapButton", active=False, comps=[rect(BR, (-320, 100), (150, 100)), picture, {"type": "Button"}])
+    """The hold-to-free hint: on from the start (and switched on again every morning), only its
+    picture shows it, and the trap logic enables that picture while a sprung trap is in view."""
+    picture = dict(image((0.55, 0.1, 0.08, 0.8)), enabled=False, icon="hand")
+    return obj("TrapButton", comps=[rect(BR, (-320, 100), (150, 100)), picture, {"type": "Button"}])
 
 
 def titles():

@@ -161,6 +161,10 @@ RECIPES = {
     "beartrap_snap": recipe(91, [layer("square", 0.07, freq=900, end=300, a=0.0005, d=0.05, s=0, r=0.02, lp=4000),
                                  layer("noise", 0.06, gain=0.7, a=0.0005, d=0.04, s=0, r=0.02, hp=2000)], 0.85),
     "beartrap_drop": clank(92, 600, 0.3),
+    # the jaws prised open: a metal creak, or a wet tearing for the nightmare trap
+    "beartrap_open": recipe(213, [layer("saw", 0.4, freq=420, end=300, a=0.05, r=0.1, lp=2200, trem=(22, 0.5))], 0.6),
+    "beartrap_organic_open": recipe(214, [layer("noise", 0.5, a=0.03, r=0.2, lp=900, trem=(30, 0.7)),
+                                          layer("sine", 0.5, gain=0.6, freq=70, end=50, a=0.03, r=0.2)], 0.7),
     "guillotine": recipe(93, [layer("noise", 0.35, a=0.2, r=0.01, lp=3500, hp=800),
                               layer("sine", 0.25, start=0.35, gain=0.9, freq=80, end=45, a=0.001, d=0.15, s=0, r=0.05),
                               layer("noise", 0.1, start=0.35, gain=0.6, a=0.001, d=0.06, s=0, r=0.03, lp=1200)], 0.85),

@@ -29,7 +29,7 @@ CONTROL_SOUNDS = {
 def open_doors():
     return {
         "doorRay": DOOR_RAY, "openDoorButton": OPEN_BUTTON, "morga": MORGA, "footstepScriptHolder": CAMERA,
-        "microSparks": "Furniture/KitchenFurniture/MicroSparks", "bloodScreenHolder": "Canvas/Overlays/BloodScreen",
+        "microSparks": "Furniture/KitchenFurniture/MicroSparks", "bloodScreenHolder": "GameController",
         "garageportAnimHolder": "GarageParts/GaragePort", "carSensorFront": "GarageParts/CarSensors/CarFrontSensor",
         "objectsHolder": HAND, "needCarkeyText": MESSAGES + "/needCarkeyText",
         "garageportLockedText": MESSAGES + "/garageportLockedText",
