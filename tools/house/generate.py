@@ -34,6 +34,7 @@ import wiring_day_cycle  # noqa: E402
 import wiring_doors  # noqa: E402
 import wiring_hiding  # noqa: E402
 import wiring_interaction  # noqa: E402
+import wiring_menus  # noqa: E402
 import wiring_player  # noqa: E402
 import wiring_pursuer  # noqa: E402
 from kit import NAV_LAYER_MASK, group  # noqa: E402
@@ -123,7 +124,7 @@ def outputs():
     files = {}
     wired = wiring_pursuer.wire(targets.wire(wiring_doors.wire(wiring_interaction.wire(
         wiring_day_cycle.wire(wiring_player.wire(scenes()))))))
-    for name, scene in cutscenes.wire(wiring_hiding.wire(car.wire(exit_door.wire(wired)))).items():
+    for name, scene in wiring_menus.wire(cutscenes.wire(wiring_hiding.wire(car.wire(exit_door.wire(wired))))).items():
         for root in scene["objects"]:
             resolve_refs(root, root["name"])
         files[os.path.join("scenes", name + ".json")] = jsonout.dumps(scene)
