@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/slider.h"
 #include "game/common/game_settings.h"
 #include "game/host/host_bridge.h"
-#include "game/menus/loading_show.h"
 #include "game/menus/scene_flow.h"
 #include "tests/support/test_world.h"
 
@@ -198,3 +198,27 @@ TEST(MenusFlow, EveryPlayPressIsReported) {
 }
 
 }  // namespace
+
+// A whole run left to her: every day ends in a capture, the game over hands back to the menu,
+// and the menu works as at the start.
+TEST(MenusFlow, TheRunsEndComesBackToAWorkingMenu) {
+  TestWorld tw;
+  tw.loadScene("Menu");
+  tw.frames(2);
+  tw.tap(kMenu + "/PlayButton");
+  tw.tap(kDiff + "/ContinueButton");
+  tw.frames(2);
+  ASSERT_EQ(tw.scene().name(), "Scene");
+  for (int chunk = 0; chunk < 400 && tw.scene().name() == "Scene"; ++chunk) tw.run(10);
+  ASSERT_EQ(tw.scene().name(), "Menu") << "five captures end the run";
+  const std::vector<int>& states = hostStates(tw);
+  ASSERT_GE(states.size(), 2u);
+  EXPECT_EQ(states[states.size() - 2], game::host_state::kRunEnded);
+  EXPECT_EQ(states.back(), game::host_state::kMainMenu);
+  EXPECT_EQ(tw.time().timeScale, 1);
+  tw.frames(2);
+  EXPECT_TRUE(tw.scene().findPath("MenuMusic")->getComponent<engine::AudioSource>()->isPlaying());
+  tw.tap(kMenu + "/PlayButton");
+  EXPECT_TRUE(shown(tw, kDiff));
+  EXPECT_EQ(tw.world().errorCount(), 0u);
+}
