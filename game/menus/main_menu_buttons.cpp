@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "game/common/game_settings.h"
 #include "game/host/host_bridge.h"
+#include "game/menus/in_game_options.h"
 #include "game/menus/menu_clicks.h"
 
 namespace game {
@@ -50,6 +51,7 @@ void ClickContinueButton::start() {
 }
 
 void ClickContinueButton::TaskOnClick() {
+  storeHeldSensitivity(world(), savedValue.get());
   changeHostState(*this, host_state::kHouse);
   world().loadScene("Scene");
   LoadingScreen->setActive(true);
@@ -61,6 +63,7 @@ void ClickContinueButton::fields(engine::Fields& f) {
   LH_FIELD(f, LoadingScreen);
   LH_FIELD(f, ljudHolder);
   LH_FIELD(f, button);
+  LH_OPTIONAL(f, savedValue);
   LH_FIELD(f, btn1);
   LH_METHOD(f, TaskOnClick);
 }
@@ -70,6 +73,7 @@ void ClickContinueButton2::start() {
 }
 
 void ClickContinueButton2::TaskOnClick() {
+  storeHeldSensitivity(world(), savedValue.get());
   changeHostState(*this, host_state::kSecondStart);
   LoadingScreen->setActive(true);
   allButtons->setActive(false);
@@ -83,6 +87,7 @@ void ClickContinueButton2::fields(engine::Fields& f) {
   LH_FIELD(f, allButtons);
   LH_OPTIONAL(f, optionBackground);
   LH_FIELD(f, ljudHolder);
+  LH_OPTIONAL(f, savedValue);
   LH_FIELD(f, btn1);
   LH_METHOD(f, TaskOnClick);
 }
@@ -92,12 +97,14 @@ void clickQuitButton::start() {
 }
 
 void clickQuitButton::TaskOnClick() {
+  storeHeldSensitivity(world(), savedValue.get());
   clickSound(*ljudHolder);
   world().requestQuit();
 }
 
 void clickQuitButton::fields(engine::Fields& f) {
   LH_FIELD(f, ljudHolder);
+  LH_OPTIONAL(f, savedValue);
   LH_FIELD(f, btn1);
   LH_METHOD(f, TaskOnClick);
 }

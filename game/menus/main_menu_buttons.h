@@ -1,7 +1,8 @@
 #pragma once
 // The main menu's buttons: Play opens the difficulty page, the start buttons load the house,
 // Quit leaves, and the privacy panel. Page switches are OpenorClose buttons. Each click button
-// listens to its btn1.
+// listens to its btn1. Leaving the menu stores the look sensitivity the options page set, since
+// the house's own holder starts from the stored value.
 #include "engine/core/component.h"
 
 namespace engine {
@@ -36,6 +37,7 @@ class ClickContinueButton final : public engine::Component {
   engine::Ref<engine::Object> LoadingScreen;
   engine::Ref<engine::Object> ljudHolder;
   engine::Ref<engine::Object> button;
+  engine::Ref<engine::Object> savedValue;  // the sensitivity holder: its value is stored on leaving
   engine::Ref<engine::Button> btn1;
 
   void TaskOnClick();
@@ -52,6 +54,7 @@ class ClickContinueButton2 final : public engine::Component {
   engine::Ref<engine::Object> allButtons;
   engine::Ref<engine::Object> optionBackground;
   engine::Ref<engine::Object> ljudHolder;
+  engine::Ref<engine::Object> savedValue;  // the sensitivity holder: its value is stored on leaving
   engine::Ref<engine::Button> btn1;
 
   void TaskOnClick();
@@ -64,6 +67,7 @@ class clickQuitButton final : public engine::Component {
 
  public:
   engine::Ref<engine::Object> ljudHolder;
+  engine::Ref<engine::Object> savedValue;  // the sensitivity holder: its value is stored on leaving
   engine::Ref<engine::Button> btn1;
 
   void TaskOnClick();

@@ -15,6 +15,7 @@
 #include "game/common/game_settings.h"
 #include "game/host/host_bridge.h"
 #include "game/menus/scene_flow.h"
+#include "game/player/sensitivity.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -197,8 +198,6 @@ TEST(MenusFlow, EveryPlayPressIsReported) {
   EXPECT_EQ(plays, 3);
 }
 
-}  // namespace
-
 // A whole run left to her: every day ends in a capture, the game over hands back to the menu,
 // and the menu works as at the start.
 TEST(MenusFlow, TheRunsEndComesBackToAWorkingMenu) {
@@ -222,3 +221,37 @@ TEST(MenusFlow, TheRunsEndComesBackToAWorkingMenu) {
   EXPECT_TRUE(shown(tw, kDiff));
   EXPECT_EQ(tw.world().errorCount(), 0u);
 }
+
+class MenuExit : public ::testing::TestWithParam<const char*> {};
+
+// The house starts its own holder from the stored value, so every way out of the menu stores
+// what the options page's slider set.
+TEST_P(MenuExit, StoresTheSensitivityTheOptionsSet) {
+  TestWorld tw;
+  tw.loadScene("Menu");
+  tw.frames(2);
+  tw.tap(kMenu + "/PlayButton");
+  tw.tap(kDiff + "/OptionsButton");
+  auto* slider = tw.scene().findPath(kOpt + "/SensitivitySlider")->getComponent<game::SensitivitySlider>();
+  slider->hSliderValue = 321.8f;  // where a drag left it
+  tw.frames(1);
+  tw.tap(kOpt + "/CloseOptionsButton");
+  const std::string exit = GetParam();
+  if (exit == "QuitButton") {
+    tw.tap(kDiff + "/BackButton");
+    tw.tap(kMenu + "/" + exit);
+    EXPECT_TRUE(tw.world().quitRequested());
+  } else {
+    tw.tap(kDiff + "/" + exit);
+    tw.frames(2);
+    ASSERT_EQ(tw.scene().name(), "Scene");
+    auto held = tw.scene().findComponents<game::saveSensitivityData>(true);
+    ASSERT_EQ(held.size(), 1u);
+    EXPECT_FLOAT_EQ(held[0]->sliderValue, 321) << "the house looks with it";
+  }
+  EXPECT_EQ(tw.settings().getInt(game::keys::kSlideData), 321);
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, MenuExit, ::testing::Values("ContinueButton", "ContinueButton2", "QuitButton"));
+
+}  // namespace

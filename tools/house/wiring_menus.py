@@ -10,7 +10,7 @@ shows the options; their Continue gives the run back, their menu button leaves i
 """
 from kit import ui_dropdown, ui_text, ui_toggle
 from paths import CONTROLLER, CONTROLS
-from wiring_player import HOUSE_HOLDER, add, find
+from wiring_player import HOUSE_HOLDER, MENU_HOLDER, add, find
 
 LJUD = "LjudHolder"
 MENU_PAGE = "Canvas/MenuButtons"
@@ -105,12 +105,13 @@ def wire_menu(scene):
     add(find(objects, play), "ClickPlayButton", allButtons=MENU_PAGE, ljudHolder=LJUD, OptionButtons=DIFFICULTY_PAGE,
         Menubackground=MENU_BACKGROUND, btn1=play)
     quit_ = f"{MENU_PAGE}/QuitButton"
-    add(find(objects, quit_), "clickQuitButton", ljudHolder=LJUD, btn1=quit_)
+    add(find(objects, quit_), "clickQuitButton", ljudHolder=LJUD, savedValue=MENU_HOLDER, btn1=quit_)
     go = f"{DIFFICULTY_PAGE}/ContinueButton"
-    add(find(objects, go), "ClickContinueButton", LoadingScreen=LOADING, ljudHolder=LJUD, button=go, btn1=go)
+    add(find(objects, go), "ClickContinueButton", LoadingScreen=LOADING, ljudHolder=LJUD, button=go, savedValue=MENU_HOLDER,
+        btn1=go)
     go2 = f"{DIFFICULTY_PAGE}/ContinueButton2"
     add(find(objects, go2), "ClickContinueButton2", LoadingScreen=LOADING, allButtons=DIFFICULTY_PAGE,
-        ljudHolder=LJUD, btn1=go2)
+        ljudHolder=LJUD, savedValue=MENU_HOLDER, btn1=go2)
 
     for path, opened, closed in MENU_PAGE_SWITCHES:
         o = find(objects, path)
