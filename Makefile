@@ -2,8 +2,9 @@
 PRESET ?= release
 BUILD_DIR := build/$(PRESET)
 JOBS ?= $(shell nproc)
-# Until the menus lead into the house, `make play` starts in it; GAME_ARGS= starts at the first scene.
-GAME_ARGS ?= --scene Scene
+# `make play` starts at the first scene (the notice, then the logo and the menu); pass
+# GAME_ARGS="--scene Scene" to start in the house.
+GAME_ARGS ?=
 
 .PHONY: play test deps configure build bench asan fuzz clean
 

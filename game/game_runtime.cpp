@@ -7,6 +7,7 @@
 #include "game/escape/register_escape.h"
 #include "game/host/host_bridge.h"
 #include "game/interaction/register_interaction.h"
+#include "game/menus/register_menus.h"
 #include "game/player/register_player.h"
 #include "game/pursuer/register_pursuer.h"
 #include "game/state/register_state.h"
@@ -21,6 +22,7 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registerInteractionComponents(registry);
   registerDoorComponents(registry);
   registerEscapeComponents(registry);
+  registerMenuComponents(registry);
 }
 
 void installGame(engine::World& world) {

@@ -36,6 +36,7 @@ import wiring_doors  # noqa: E402
 import wiring_hiding  # noqa: E402
 import wiring_interaction  # noqa: E402
 import wiring_music  # noqa: E402
+import wiring_menus  # noqa: E402
 import wiring_player  # noqa: E402
 import wiring_pursuer  # noqa: E402
 import traps  # noqa: E402
@@ -122,11 +123,20 @@ def resolve_refs(o, path):
         resolve_refs(child, (path + "/" if path else "") + child["name"])
 
 
+# Each pass wires its subsystem's components into the scenes, in this order (later passes find
+# what earlier ones placed).
+WIRING_PASSES = [
+    wiring_player, wiring_day_cycle, wiring_interaction, wiring_doors, targets, wiring_pursuer, traps,
+    exit_door, car, wiring_hiding, wiring_crawl, wiring_music, cutscenes, wiring_menus,
+]
+
+
 def outputs():
     files = {}
-    wired = traps.wire(wiring_pursuer.wire(targets.wire(wiring_doors.wire(wiring_interaction.wire(
-        wiring_day_cycle.wire(wiring_player.wire(scenes())))))))
-    for name, scene in cutscenes.wire(wiring_music.wire(wiring_crawl.wire(wiring_hiding.wire(car.wire(exit_door.wire(wired)))))).items():
+    scenes_out = scenes()
+    for wiring in WIRING_PASSES:
+        scenes_out = wiring.wire(scenes_out)
+    for name, scene in scenes_out.items():
         for root in scene["objects"]:
             resolve_refs(root, root["name"])
         files[os.path.join("scenes", name + ".json")] = jsonout.dumps(scene)
