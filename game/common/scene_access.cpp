@@ -19,7 +19,6 @@ bool lists(engine::Component& c, const std::string& field) {
 // Remove a row when its subsystem lands (a test fails while a listed type is registered).
 constexpr std::string_view kComponentTypesBuiltLater[] = {
     "giljotinTrigger",  // the guillotine trap
-    "spiderControll",   // the attic's spider
     "sprayPepper",      // the pepper spray
     "TextInactivate",   // the signs that slide away (the all-books sign)
     "playerCrawl",      // crouching and the crawl spaces

@@ -5,6 +5,7 @@
 #include "game/pursuer/enemy_eye.h"
 #include "game/pursuer/furniture_controlls.h"
 #include "game/pursuer/music_faders.h"
+#include "game/pursuer/register_creatures.h"
 #include "game/pursuer/register_senses.h"
 #include "game/pursuer/sound_effects.h"
 
@@ -18,6 +19,7 @@ void registerPursuerComponents(engine::ComponentRegistry& registry) {
   registry.add<fadeUpDownTeddyMusic>();
   registry.add<soundEffects>();
   registerSensesComponents(registry);
+  registerCreatureComponents(registry);
 }
 
 }  // namespace game

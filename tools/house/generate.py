@@ -14,6 +14,7 @@ sys.path.insert(0, HERE)
 
 import actors      # noqa: E402
 import car         # noqa: E402
+import creatures   # noqa: E402
 import cutscenes   # noqa: E402
 import decor       # noqa: E402
 import doors       # noqa: E402
@@ -123,7 +124,7 @@ def outputs():
     files = {}
     wired = wiring_pursuer.wire(targets.wire(wiring_doors.wire(wiring_interaction.wire(
         wiring_day_cycle.wire(wiring_player.wire(scenes()))))))
-    for name, scene in cutscenes.wire(wiring_hiding.wire(car.wire(exit_door.wire(wired)))).items():
+    for name, scene in creatures.wire(cutscenes.wire(wiring_hiding.wire(car.wire(exit_door.wire(wired))))).items():
         for root in scene["objects"]:
             resolve_refs(root, root["name"])
         files[os.path.join("scenes", name + ".json")] = jsonout.dumps(scene)
