@@ -31,6 +31,18 @@ engine::vec3 ratController::RandomNavSphere(engine::vec3 origin, float dist, int
   return hit.found ? hit.position : origin;
 }
 
+void ratController::chooseDestination() {
+  // A point it cannot run to (a table top, the far side of a shut door) would leave it standing
+  // until the next draw, up to half a minute: a few draws find one it can reach.
+  const engine::vec3 from = transform().position();
+  for (int draw = 0; draw < kDestinationDraws; ++draw) {
+    const engine::vec3 to = RandomNavSphere(from, wanderRadius, engine::kAllAreas);
+    if (agent->setDestination(to) && agent->pathStatus() == engine::NavPathStatus::Complete &&
+        glm::distance(to, from) >= kShortestRun)
+      return;
+  }
+}
+
 void ratController::update() {
   const float dt = time().deltaTime;
   if (!wait) {
@@ -45,12 +57,19 @@ void ratController::update() {
     }
   }
   if (timer >= wanderTimer) {
-    agent->setDestination(RandomNavSphere(transform().position(), wanderRadius, engine::kAllAreas));
+    chooseDestination();
     timer = 0;
     wait = true;
     drawWanderTimer();
   }
   const bool moving = agent->velocity() != engine::vec3(0.0f);
+  // Paused out and still not moving: its way is shut (a closed door stands across the path), so
+  // it picks another point rather than stand until the next draw.
+  standingStill_ = !wait && !moving ? standingStill_ + dt : 0;
+  if (standingStill_ >= kGiveUpAfter) {
+    standingStill_ = 0;
+    timer = wanderTimer;
+  }
   if (moving && !ratR) {
     ratS = false;
     ratR = true;

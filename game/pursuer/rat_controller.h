@@ -18,6 +18,9 @@ class ratController final : public engine::Component {
   static constexpr float kRunSpeed = 4.5f;
   static constexpr int kShortestWander = 10, kLongestWander = 29;  // whole seconds
   static constexpr float kStoppedTimer = 50;                       // above any wanderTimer: a stop picks the next point
+  static constexpr int kDestinationDraws = 6;
+  static constexpr float kGiveUpAfter = 1.0f;  // seconds standing with its pause over
+  static constexpr float kShortestRun = 1.0f;  // metres; a nearer point is no run at all
 
   float wanderRadius = 8;
   float wanderTimer = 0;
@@ -46,6 +49,8 @@ class ratController final : public engine::Component {
 
  private:
   void drawWanderTimer();
+  void chooseDestination();
+  float standingStill_ = 0;
 };
 
 // The bite volume that moves with a rat.

@@ -149,7 +149,7 @@ def _wire_rats(objects):
             ratAnim=path + "/RatModel", ratNoise="rat_squeak", boxCol=path)
         add(find(objects, path + "/RatBite"), "ratBite", playerAnim=CAMERA, noiseobject="RatNoise",
             noiseDropPoint=path + "/RatBite", gameController=CONTROLLER, ratController=path,
-            ratNoise="rat_squeak", ratNoise2="rat_squeak")
+            ratNoise="rat_squeak", ratNoise2="rat_squeak_low")
 
 
 def wire(scenes):
