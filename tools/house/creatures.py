@@ -82,7 +82,8 @@ def spider():
         marker("SpiderNestPosition", NEST),
         marker("SpiderNotHuntPosition", (6.0, BODY_Y, 9.0)),
         marker("SpiderFoodPosition", (6.0, BODY_Y, 17.0)),
-        stand("SpiderNest", (2.0, FLOOR, 2.0), (2.5, 0.4, 2.5), [0.8, 0.8, 0.75], collider=False),
+        # What a shot at the nest hits (it sends the spider out hunting).
+        stand("SpiderNest", (2.0, FLOOR, 2.0), (2.5, 0.4, 2.5), [0.8, 0.8, 0.75], tag="spidernest"),
         group("SpiderZones", [
             zone("SpiderTriggerZone", (5.0, FLOOR + 1.4, 5.5), (9.6, 2.8, 11.0)),
             zone("SpiderTriggerLarge", (4.65, FLOOR + 1.4, 10.0), (9.3, 2.8, 19.6), active=False),
