@@ -7,6 +7,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/core/fields.h"
 #include "engine/core/math.h"
+#include "engine/physics/physics_world.h"
 #include "game/common/scene_access.h"
 #include "game/pursuer/enemy_ai_morga.h"
 
@@ -188,6 +189,12 @@ void spiderControll::spiderIsDead() {
   }
   setActive(leavetrigger, false);
   soundEffect("spiderDie");
+}
+
+void spiderControll::keepBiteOutOf(engine::Collider& volume) {
+  auto* bite = playerCollider->getComponent<engine::Collider>();
+  if (!bite) throw engine::MissingReference("playerCollider " + playerCollider->name() + " has no collider");
+  engine::physics(world()).ignoreCollision(volume, *bite, true);
 }
 
 void spiderControll::playerLeftZone(engine::Object& backOffPoint) {

@@ -7,6 +7,7 @@
 #include "engine/core/assets.h"
 #include "engine/core/component.h"
 #include "engine/core/sequence.h"
+#include "engine/physics/collider.h"
 
 namespace game {
 
@@ -68,6 +69,10 @@ class spiderControll final : public engine::Component {
   void morgaCaughtPlayer();
   void morgaCaughtPlayerReset();
   void spiderIsDead();
+  // Its biting collider carries the tag "Spider" too, so that a shot finds a hunting spider; the
+  // points it runs to (back-off point, nest, plate) call this at start, so that only its collider
+  // for food reaches them and a hunt past the plate is no meal.
+  void keepBiteOutOf(engine::Collider& volume);
   // The zone's "player left" reaction, shared by the zone itself and the way out of it.
   void playerLeftZone(engine::Object& backOffPoint);
 

@@ -13,6 +13,12 @@ bool tagged(const engine::Collider& collider, const char* tag) { return collider
 
 spiderControll& SpiderVolume::spider() const { return componentOn<spiderControll>(Spider); }
 
+void SpiderVolume::keepTheBiteOut() {
+  auto* own = object().getComponent<engine::Collider>();
+  if (!own) throw engine::MissingReference(object().name() + " has no volume");
+  spider().keepBiteOutOf(*own);
+}
+
 void spiderTrigger::onTriggerEnter(engine::Collider& other) {
   if (!tagged(other, "Player")) return;
   spiderControll& s = spider();

@@ -15,6 +15,8 @@ class SpiderVolume : public engine::Component {
 
  protected:
   spiderControll& spider() const;
+  // For the points the spider runs to: its biting collider passes through them unseen.
+  void keepTheBiteOut();
 };
 
 // The spider's zone: entering starts the hunt, leaving ends it.
@@ -63,6 +65,7 @@ class SpiderBackoff final : public SpiderVolume {
   COMPONENT_TYPE(SpiderBackoff)
 
  public:
+  void start() override { keepTheBiteOut(); }
   void onTriggerEnter(engine::Collider& other) override;
   void fields(engine::Fields& f) override;
 };
@@ -72,6 +75,7 @@ class resetSpider final : public SpiderVolume {
   COMPONENT_TYPE(resetSpider)
 
  public:
+  void start() override { keepTheBiteOut(); }
   engine::Ref<engine::Object> SpiderTrigger1, SpiderTrigger2, spiderbackOfPoint;
   void onTriggerEnter(engine::Collider& other) override;
   void fields(engine::Fields& f) override;

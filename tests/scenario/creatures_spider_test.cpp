@@ -8,6 +8,7 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/audio/null_audio_backend.h"
+#include "engine/physics/physics_world.h"
 #include "game/pursuer/spider_controll.h"
 #include "game/state/morga_restart.h"
 #include "game/state/player_caught.h"
@@ -195,6 +196,28 @@ TEST(SpiderHouse, MeatWinsOverAHuntTheSpiderRunsPastHimToThePlate) {
   EXPECT_FALSE(playerColliderSeen);
   // At the plate the meat has done its work: with him still in its zone the hunt goes on.
   EXPECT_TRUE(house.runUntilTrue(5, [&] { return room.spider.SpiderBitePlayer; }));
+}
+
+TEST(SpiderHouse, AHuntPastTheEmptyPlateIsNoMealAndAShotFindsTheHuntingSpider) {
+  PursuerHouse house(0);
+  SpiderRoom room(house);
+  ASSERT_TRUE(room.playerWalksIn());
+  // Beyond the plate, still in the grown zone: the way to him crosses the plate.
+  const vec3 beyondThePlate{6.4f, 7.2f, 18.6f};
+  house.placePlayer(beyondThePlate, 180);
+  bool ate = false;
+  bool shotFinds = false;
+  ASSERT_TRUE(house.runUntilTrue(8, [&] {
+    ate |= room.spider.spiderStartEat;
+    // What the shotgun's ray meets, aimed from his eye at the running spider.
+    const vec3 eye = house.at("Player/CameraShakeAnim/Main Camera").transform().position();
+    if (auto hit = engine::physics(house.tw().world()).raycast(eye, room.at() - eye, 30.0f, -5))
+      shotFinds |= hit->object->compareTag("Spider");
+    return room.spider.SpiderBitePlayer;
+  }));
+  EXPECT_FALSE(ate) << "no meat, no meal";
+  EXPECT_EQ(room.spider.spiderEatTimer, 0.0f) << "its meal clock never started";
+  EXPECT_TRUE(shotFinds) << "a shot would hit the spider while it hunts";
 }
 
 struct DeathCase {

@@ -9,8 +9,9 @@ x 10, z 14..15.4. The nest is in the far corner; the plate and the hatch lie nea
 
 - SpiderParent carries spiderControll and is what moves; its child Spider is the body (animator,
   the point the player turns to when bitten). Two colliders ride along: SpiderFoodCollider, tagged
-  "Spider" and visible to rays, is what the back-off point, the nest and the plate detect and what
-  a shot hits; SpiderPlayerCollider, live only while it hunts, gives the bite.
+  "Spider" and visible to rays, is what the back-off point, the nest and the plate detect;
+  SpiderPlayerCollider, live only while it hunts, gives the bite. Both are what a shot hits (the
+  points ignore the biting one, so a hunt past the plate is no meal).
 - SpiderZones/SpiderTriggerZone: the zone while the spider is home, the deep half of the room (the
   plate and the door stay outside it). Entering starts the hunt and swaps in
   SpiderZones/SpiderTriggerLarge, the whole room but the doorway: leaving it sends the spider back.
@@ -69,7 +70,7 @@ def spider_body():
                       *[visual("SpiderLeg", (sx * 0.6, 0, dz), (0.8, 0.06, 0.06), "black", rot=(0, sx * 20, 0))
                         for sx in (-1, 1) for dz in (-0.3, 0, 0.3)]]),
         obj("SpiderFoodCollider", tag="Spider", comps=[_ray_visible(sphere_collider(0.5, trigger=True))]),
-        obj("SpiderPlayerCollider", active=False, comps=[sphere_collider(0.8, trigger=True)]),
+        obj("SpiderPlayerCollider", tag="Spider", active=False, comps=[_ray_visible(sphere_collider(0.8, trigger=True))]),
         obj("SpiderSoundEffects"),
     ])
 
