@@ -18,7 +18,6 @@ bool lists(engine::Component& c, const std::string& field) {
 
 // Remove a row when its subsystem lands (a test fails while a listed type is registered).
 constexpr std::string_view kComponentTypesBuiltLater[] = {
-    "spiderControll",  // the attic's spider
     "sprayPepper",     // the pepper spray
     "TextInactivate",  // the signs that slide away (the all-books sign)
     "camLampBlink",    // the cellar camera's lamp

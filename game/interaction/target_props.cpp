@@ -8,6 +8,7 @@
 #include "engine/physics/rigidbody.h"
 #include "game/common/scene_access.h"
 #include "game/pursuer/enemy_ai_morga.h"
+#include "game/pursuer/spider_controll.h"
 
 namespace game {
 
@@ -86,6 +87,13 @@ void generatorSound::fields(engine::Fields& f) {
   LH_FIELD(f, generatorRun);
   LH_METHOD(f, startGen);
   LH_METHOD(f, runGen);
+}
+
+// A spider hunting past the plate is no meal: only its collider for food is seen here.
+void spiderFoodTrigger::start() {
+  engine::Collider* own = ownCollider(*this);
+  if (!own) throw engine::MissingReference("the plate's trigger has no volume");
+  componentOn<spiderControll>(Spider).keepBiteOutOf(*own);
 }
 
 void spiderFoodTrigger::onTriggerEnter(engine::Collider& other) {

@@ -58,6 +58,7 @@ class spiderFoodTrigger final : public engine::Component {
 
  public:
   engine::Ref<engine::Object> Spider;  // carries spiderControll
+  void start() override;
   void onTriggerEnter(engine::Collider& other) override;
   void fields(engine::Fields& f) override;
 };

@@ -6,6 +6,7 @@
 #include "game/pursuer/furniture_controlls.h"
 #include "game/pursuer/music_faders.h"
 #include "game/pursuer/register_music.h"
+#include "game/pursuer/register_creatures.h"
 #include "game/pursuer/register_senses.h"
 #include "game/pursuer/register_traps.h"
 #include "game/pursuer/sound_effects.h"
@@ -22,6 +23,7 @@ void registerPursuerComponents(engine::ComponentRegistry& registry) {
   registerSensesComponents(registry);
   registerMusicComponents(registry);
   registerTrapComponents(registry);
+  registerCreatureComponents(registry);
 }
 
 }  // namespace game

@@ -14,12 +14,15 @@ constexpr float kStill = 0.1f;  // metres: closer than this to one spot counts a
 }  // namespace
 
 PursuerHouse::PursuerHouse(int difficulty, std::uint64_t seed, bool nightmare)
-    : House(
+    : PursuerHouse(
           [difficulty, nightmare](game::GameSettings& s) {
             s.chooseDifficulty(difficulty);
             if (nightmare) s.setNightMareOnOff(1);
           },
-          seed) {
+          seed) {}
+
+PursuerHouse::PursuerHouse(const std::function<void(game::GameSettings&)>& prepare, std::uint64_t seed)
+    : House(prepare, seed) {
   runUntil(day_cycle_scenario::kHandOver + 0.5);
   if (!morga->enabled()) throw std::runtime_error("the first morning did not hand her logic over");
   anchor_ = herFeet();

@@ -2,6 +2,7 @@
 // The pursuer in the real house after the first morning's hand-over, with what her scenarios
 // watch: where she stands still and for how long, the waypoints she reaches, and the frames in
 // which her agent had no complete path to where she was going.
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -34,6 +35,8 @@ class PursuerHouse : public day_cycle_scenario::House {
  public:
   // In nightmare mode her hunts have their music.
   explicit PursuerHouse(int difficulty, std::uint64_t seed = 1, bool nightmare = false);
+  // With settings of its own written first (nightmare mode, say).
+  explicit PursuerHouse(const std::function<void(game::GameSettings&)>& prepare, std::uint64_t seed = 1);
 
   // The player put where she never walks (the attic store) so she patrols undisturbed.
   void putPlayerAway();

@@ -14,6 +14,7 @@ sys.path.insert(0, HERE)
 
 import actors      # noqa: E402
 import car         # noqa: E402
+import creatures   # noqa: E402
 import cutscenes   # noqa: E402
 import decor       # noqa: E402
 import doors       # noqa: E402
@@ -127,7 +128,7 @@ def resolve_refs(o, path):
 # what earlier ones placed).
 WIRING_PASSES = [
     wiring_player, wiring_day_cycle, wiring_interaction, wiring_doors, targets, wiring_pursuer, traps,
-    exit_door, car, wiring_hiding, wiring_crawl, wiring_music, cutscenes, wiring_menus,
+    exit_door, car, wiring_hiding, wiring_crawl, wiring_music, cutscenes, creatures, wiring_menus,
 ]
 
 

@@ -1,6 +1,7 @@
 """The house's machinery: the exit door and its locks, the cellar prison and sauna, the attic,
 the garage and the car, the yard, the secret door, traps, zones, falls and the lights."""
 import car as car_parts
+import creatures
 from actors import CAPSULE_HALF
 import layout as L
 from doors import fitted
@@ -9,7 +10,7 @@ from furniture import coffin, stand
 from items import placed
 from sounds import source
 from kit import (LAYER_IGNORE_RAYCAST, animation, box_collider, camera, clip, group, keys, light, marker, obj,
-                 obstacle, rattle, renderer, rigidbody, slide, solid, sphere_collider, swing, track, visual, zone)
+                 obstacle, rattle, renderer, rigidbody, slide, solid, swing, track, visual, zone)
 
 
 def animated(name, pos, size, col, clips, tag=None, rot=None, active=None, collider=True, shape="box"):
@@ -175,31 +176,7 @@ def cellar_rooms():
 
 def attic():
     return group("AtticParts", [
-        group("Spider", [
-            obj("SpiderParent", pos=(3.0, 7.5, 3.0), children=[
-                obj("Spider", tag="Spider", comps=[sphere_collider(0.6, trigger=True),
-                                                   {"type": "Animator", "defaultState": "idle", "states": [
-                                                       clip("idle", [track(position=keys([0, 0, 0, 0], [1, 0, 0.05, 0], [2, 0, 0, 0]))], wrap="loop"),
-                                                       clip("Walk", [track(position=keys([0, 0, 0, 0], [0.3, 0, 0.1, 0], [0.6, 0, 0, 0]))], wrap="loop"),
-                                                       clip("attack", [track(euler=keys([0, 0, 0, 0], [0.2, -20, 0, 0], [0.4, 0, 0, 0]))]),
-                                                       clip("die", [track(euler=keys([0, 0, 0, 0], [0.6, 0, 0, 180]))])]}],
-                    children=[visual("Body", (0, 0, 0), (0.9, 0.5, 1.1), "black", shape="sphere"),
-                              *[visual("SpiderLeg", (sx * 0.6, 0, dz), (0.8, 0.06, 0.06), "black", rot=(0, sx * 20, 0))
-                                for sx in (-1, 1) for dz in (-0.3, 0, 0.3)],
-                              obj("SpiderFoodCollider", comps=[sphere_collider(0.5, trigger=True)]),
-                              obj("SpiderPlayerCollider", comps=[sphere_collider(0.8, trigger=True)])]),
-            ]),
-            marker("SpiderStartPosition", (3.0, 7.5, 3.0)),
-            marker("SpiderPlayerPosition", (6.0, 7.5, 12.0)),
-            marker("SpiderNestPosition", (3.0, 7.5, 3.0)),
-            marker("SpiderNotHuntPosition", (6.0, 7.5, 8.0)),
-            stand("SpiderNest", (2.0, 7.2, 2.0), (2.5, 0.4, 2.5), [0.8, 0.8, 0.75], collider=False),
-            zone("SpiderTriggerZone", (5.0, 8.6, 10.0), (9.6, 2.8, 19.6)),
-            zone("SpiderHuntPlayer", (5.0, 8.6, 12.0), (9.0, 2.8, 8.0)),
-            zone("SpiderBackOfPoint", (6.0, 8.0, 8.0), (1.0, 1.5, 1.0)),
-            zone("PlayerLeaveSpider", (9.0, 8.6, 14.7), (1.4, 2.8, 1.6)),
-            zone("ResetSpider", (3.0, 8.0, 3.0), (1.5, 1.5, 1.5)),
-        ]),
+        creatures.spider(),
         target("PlateVind", (6.0, 7.25, 17.0), (0.5, 0.05, 0.5), "white", "platevind"),
         visual("MeatOnPlate", (6.0, 7.32, 17.0), (0.25, 0.1, 0.18), "red", active=False),
         zone("SpiderFoodTrigger", (6.0, 7.8, 17.0), (1.2, 1.2, 1.2)),

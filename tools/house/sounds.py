@@ -189,6 +189,8 @@ RECIPES = {
     "spider_die": recipe(107, [layer("saw", 1.0, freq=520, end=80, a=0.01, r=0.3, lp=2500, trem=(12, 0.5))], 0.65),
     "rat_squeak": recipe(108, [layer("sine", 0.07, freq=2600, end=3400, a=0.005, r=0.02,
                                      repeat=(0.12, [2600, 2900, 2500]))], 0.45),
+    "rat_squeak_low": recipe(213, [layer("sine", 0.1, freq=1700, end=2100, a=0.005, r=0.03,
+                                         repeat=(0.14, [1700, 1900]))], 0.45),
     # the car
     "car_start": recipe(109, [layer("saw", 1.2, freq=38, end=92, a=0.05, r=0.2, lp=800, pulse=(16, 0.6)),
                               layer("noise", 1.2, gain=0.3, a=0.05, r=0.2, lp=1200)], 0.7),

@@ -50,7 +50,7 @@ TARGET_OBJECTS = {
     "playHouseLucka": "YardParts/Playhouse/PlayHouseLucka", "brunnsvevInPlace": WELL + "/BrunnsvevInPlace",
     "topplockInPlace": CAR + "/TopplockInPlace", "carbatteryInPlace": CAR + "/CarbatteryInPlace",
     "sparkPlugInPlace": CAR + "/SparkPlugInPlace", "sparkPlugCable": CAR + "/SparkPlugCable",
-    "meatOnPlate": "AtticParts/MeatOnPlate", "spiderTrigger": "AtticParts/Spider/SpiderTriggerZone",
+    "meatOnPlate": "AtticParts/MeatOnPlate", "spiderTrigger": "AtticParts/Spider/SpiderZones/SpiderTriggerZone",
     "specialkeyLock": "AtticParts/AtticLock/SpecialkeyLock",
     "specialkeyDoor": "AtticParts/AtticLock/SpecialkeyDoorway/SpecialkeyDoor",
     "specialkeyInPlace": "AtticParts/AtticLock/SpecialkeyInPlace", "secretWall": "AtticParts/SecretWall/FakeWall",

@@ -20,7 +20,7 @@ from wiring_player import add, component, find
 from paths import CAMERA, CONTROLLER, CONTROLS, HAND, HEAD, MESSAGES, MORGA, MORGA_EYE_COLOUR, OVERLAYS, PLAYER, TITLES
 
 BLACK = OVERLAYS + "/BlackScreen"
-SPIDER = "AtticParts/Spider/SpiderParent/Spider"  # the spider in its attic room, where it crawls
+SPIDER = "AtticParts/Spider/SpiderParent"  # the spider in its attic room, where it crawls
 
 # The first title fades in at this speed; every later fade is at 1 or 3. With 0.5 the player
 # gets control 22 s after the house is entered.
@@ -208,7 +208,7 @@ def player_caught():
         "CoffinButton1": controls("CoffinButton1"), "CoffinButton2": controls("CoffinButton2"),
         "CarButton": controls("InsideCarButton"),
         # Caught, he turns to look her (or the spider) in the eye; the day end puts his view back.
-        "morgaEye": MORGA + "/MorgaEye", "playerEye": CAMERA, "spiderPos": SPIDER,
+        "morgaEye": MORGA + "/MorgaEye", "playerEye": CAMERA, "spiderPos": SPIDER + "/Spider",
     }
 
 

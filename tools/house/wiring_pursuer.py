@@ -54,7 +54,7 @@ def pursuer_fields():
         "PlayerCarPos": CAR + "/PlayerCarPos",
         "coffinLock": HOUSE_COFFIN + "/HouseCoffinModel/CoffinLock",
         "coffinLockBY": YARD_COFFIN + "/BackyardCoffinModel/CoffinLock",
-        "Spider": "AtticParts/Spider/SpiderParent/Spider",
+        "Spider": "AtticParts/Spider/SpiderParent",
         "bastuDoor": "Doors/SaunaDoor/Door", "bastuDoorCarv": "SaunaParts/BastuDoorCarv",
     }
     for i in (1, 2, 3):
