@@ -30,6 +30,7 @@ import scenes_other  # noqa: E402
 import shell       # noqa: E402
 import sounds      # noqa: E402
 import targets     # noqa: E402
+import weapons     # noqa: E402
 import wiring_day_cycle  # noqa: E402
 import wiring_doors  # noqa: E402
 import wiring_hiding  # noqa: E402
@@ -89,6 +90,7 @@ def prefabs():
         for name, desc in table.items():
             assert name not in out, name
             out[name] = desc
+    weapons.arrow_prefab(out)
     return out
 
 
@@ -123,7 +125,7 @@ def outputs():
     files = {}
     wired = wiring_pursuer.wire(targets.wire(wiring_doors.wire(wiring_interaction.wire(
         wiring_day_cycle.wire(wiring_player.wire(scenes()))))))
-    for name, scene in cutscenes.wire(wiring_hiding.wire(car.wire(exit_door.wire(wired)))).items():
+    for name, scene in weapons.wire(cutscenes.wire(wiring_hiding.wire(car.wire(exit_door.wire(wired))))).items():
         for root in scene["objects"]:
             resolve_refs(root, root["name"])
         files[os.path.join("scenes", name + ".json")] = jsonout.dumps(scene)
