@@ -73,7 +73,9 @@ void shootGun::update() {
   playLegacy(shotgunAnim, "Shoot");
   playLegacy(playerShootAnim, "shootGun");
   shootButton->setActive(false);
-  componentOn<PickUp>(ammoCheckHolder).oldShotgunLoaded = false;
+  auto& hand = componentOn<PickUp>(ammoCheckHolder);
+  hand.oldShotgunLoaded = false;
+  hand.ammo->setActive(false);  // the spent shell leaves the breech
   componentOn<soundEffects>(soundHolder).GunShoot();
   instantiate(morgaHearSound, noiceDP->transform().position(), noiceDP->transform().rotation());
 
@@ -134,8 +136,9 @@ void shootGun::fields(engine::Fields& f) {
   LH_FIELD(f, noiceDP);
   LH_FIELD(f, Spider);
   LH_FIELD(f, shootingOnGascan);
-  LH_FIELD(f, rat1);
-  LH_FIELD(f, rat2);
+  // The rats are still to come to the house; a shot at one without them is reported.
+  f.optional("rat1", rat1);
+  f.optional("rat2", rat2);
 }
 
 // ---- the fire buttons ----------------------------------------------------------------------------
@@ -204,7 +207,7 @@ void arrowHit::fields(engine::Fields& f) {
   LH_FIELD(f, timer);
   LH_FIELD(f, noMoreHit);
   LH_FIELD(f, depth);
-  LH_FIELD(f, Morga);
+  f.foundAtStart("Morga", Morga);
   LH_FIELD(f, arrow);
 }
 

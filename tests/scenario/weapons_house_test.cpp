@@ -7,8 +7,11 @@
 #include <iostream>
 #include <string>
 
+#include "engine/audio/audio_system.h"
+#include "engine/audio/null_audio_backend.h"
 #include "engine/core/scene.h"
 #include "engine/nav/nav_mesh_agent.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/interaction/pepper_spray.h"
 #include "game/interaction/pick_up.h"
 #include "game/player/camera_follow_example.h"
@@ -25,6 +28,7 @@ constexpr vec3 kHim{5.0f, 0.0f, 1.2f};
 constexpr float kDeadAhead = 0.0f;
 constexpr float kAwayFromHer = 90.0f;
 constexpr vec3 kAtticStore{25.0f, 7.2f, 10.0f};
+constexpr vec3 kBeforeTheGarageDoor{27.5f, 0.0f, 3.7f};  // in the kitchen
 // Where things are laid for him: far enough that he looks down at them within his view's tilt.
 constexpr float kLaidAhead = 2.2f;
 
@@ -171,6 +175,7 @@ TEST(WeaponsInTheHouse, AShotThatMissesIsStillSpentAndHeard) {
   EXPECT_FALSE(h.her->hitByGun);
   EXPECT_EQ(h.tw.scene().find("MorgaForceRagdoll(Clone)"), nullptr);
   EXPECT_FALSE(h.pick->oldShotgunLoaded) << "the shell is spent";
+  EXPECT_FALSE(h.pick->ammo->activeSelf()) << "and no longer shows in the gun";
   EXPECT_FALSE(h.tw.scene().findPath("Canvas/Controls/ShootGunButtonHolder/ShootGunButton")->activeSelf());
   EXPECT_EQ(h.count("MorgaHearSound(Clone)"), noisesBefore + 1) << "the shot is heard";
   EXPECT_EQ(h.tw.world().errorCount(), 0u);
@@ -268,6 +273,52 @@ TEST(WeaponsInTheHouse, AfterTheDayEndsTheShotgunWorksAgain) {
     ASSERT_FALSE(h.her->struck()) << "she never came back";
     h.sleepOnIt();
   }
+}
+
+// The remote opens the garage door's lock only from the kitchen before it; from farther away
+// it asks him to get closer. Once open, later presses only click.
+TEST(WeaponsInTheHouse, TheRemoteOpensTheGarageDoorsLockFromCloseBy) {
+  WeaponHouse h;
+  engine::Object& door = *h.tw.scene().findPath("Doors/GarageDoor/Door");
+  engine::Object& closer = *h.tw.scene().findPath("Canvas/Messages/needToGetCloserText");
+  auto clicks = [&] {
+    int n = 0;
+    for (const auto& s : engine::AudioSystem::of(h.tw.world()).nullBackend()->started())
+      n += s.label.clip == "remote_click";
+    return n;
+  };
+  ASSERT_TRUE(h.takeFromTheFloor("newremote"));
+  ASSERT_EQ(door.tag(), "smalldoorLocked");
+
+  h.press("R");
+  EXPECT_TRUE(closer.activeSelf()) << "from the living room";
+  EXPECT_EQ(door.tag(), "smalldoorLocked");
+  EXPECT_EQ(clicks(), 1);
+  h.frames(60 * 3 + 30);
+  EXPECT_FALSE(closer.activeSelf()) << "the message goes after three seconds";
+
+  h.place(kBeforeTheGarageDoor, 90.0f);
+  h.press("R");
+  EXPECT_EQ(door.tag(), "smalldoorClosed") << "an ordinary closed small door now";
+  EXPECT_FALSE(closer.activeSelf());
+  EXPECT_FALSE(h.tw.scene().findPath("GarageParts/RemoteLock/RemoteLockBox")->activeSelf());
+  EXPECT_TRUE(h.tw.scene().findPath("GarageParts/RemoteLock/RemoteLockOpen")->activeSelf());
+  EXPECT_TRUE(h.tw.scene().findPath("Sounds/LockSound")->activeSelf());
+  const engine::Color lamp = h.tw.scene()
+                                 .findPath("GarageParts/RemoteLock/RemoteLockLamp")
+                                 ->getComponent<engine::MeshRenderer>()
+                                 ->material()
+                                 .color;
+  EXPECT_EQ(lamp.g, 1.0f);
+  EXPECT_EQ(lamp.r, 0.0f);
+
+  // Walked away again, the open lock asks nothing of him.
+  h.place(kHim, kDeadAhead);
+  h.press("R");
+  EXPECT_FALSE(closer.activeSelf());
+  EXPECT_EQ(door.tag(), "smalldoorClosed");
+  EXPECT_EQ(clicks(), 3) << "every press clicks";
+  EXPECT_EQ(h.tw.world().errorCount(), 0u);
 }
 
 }  // namespace

@@ -43,9 +43,15 @@ def crossbow(objects):
 
 
 def shotgun(objects):
+    # The shell in the hand sits in the gun's breech at its own size, not enlarged as loose items are.
+    shell = find(objects, HAND + "/ammo")
+    gun = find(objects, HAND + "/oldShotgun")
+    shell["position"] = [gun["position"][0], gun["position"][1] + 0.07, gun["position"][2] - 0.1]
+    shell["scale"] = [0.05, 0.05, 0.09]
     add(find(objects, GUN_AIM), "shootGun", SeeRay1=GUN_AIM, Morga=MORGA, playerShootAnim=CAMERA,
         shootButton=GUN_BUTTON, ammoCheckHolder=HAND, shotgunAnim=HAND + "/OldShotgunAnim",
-        soundHolder="SoundEffects", morgaHearSound="MorgaHearSound", noiceDP=CAMERA + "/NoiceDP")
+        soundHolder="SoundEffects", morgaHearSound="MorgaHearSound", noiceDP=CAMERA + "/NoiceDP",
+        Spider="AtticParts/Spider/SpiderParent")
     add(find(objects, GUN_BUTTON), "shootGunButton", shootHolder=GUN_AIM, btn1=GUN_BUTTON)
 
 
