@@ -18,15 +18,14 @@ bool lists(engine::Component& c, const std::string& field) {
 
 // Remove a row when its subsystem lands (a test fails while a listed type is registered).
 constexpr std::string_view kComponentTypesBuiltLater[] = {
-    "giljotinTrigger",    // the guillotine trap
-    "spiderControll",     // the attic's spider
-    "BearTrap",           // the traps, which the shotgun can spring
-    "explode",            // the petrol can's explosion
-    "shootSpiderButton",  // the spider's hatch
-    "ratController",      // the rats
-    "TextInactivate",     // the signs that slide away (the all-books sign)
-    "playerCrawl",        // crouching and the crawl spaces
-    "camLampBlink",       // the cellar camera's lamp
+    "giljotinTrigger",  // the guillotine trap
+    "spiderControll",   // the attic's spider
+    "BearTrap",         // the traps, which the shotgun can spring
+    "explode",          // the petrol can's explosion
+    "ratController",    // the rats
+    "TextInactivate",   // the signs that slide away (the all-books sign)
+    "playerCrawl",      // crouching and the crawl spaces
+    "camLampBlink",     // the cellar camera's lamp
 };
 
 bool builtLater(std::string_view type) {

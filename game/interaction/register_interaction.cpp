@@ -11,6 +11,7 @@
 #include "game/interaction/random_place.h"
 #include "game/interaction/remote_lock.h"
 #include "game/interaction/screw_plates.h"
+#include "game/interaction/spider_hatch.h"
 #include "game/interaction/target_props.h"
 #include "game/interaction/weapons.h"
 #include "game/interaction/zone_targets.h"
@@ -60,6 +61,7 @@ void registerInteractionComponents(engine::ComponentRegistry& registry) {
   registry.add<UseRemote>();
   registry.add<remoteLocktrigger>();
   registry.add<remoteTextScript>();
+  registry.add<shootSpiderButton>();
 }
 
 }  // namespace game

@@ -8,7 +8,8 @@ while the weapon is loaded; its round button (the fire key presses it too) sits 
 that the hiding places and the car switch off. The spray's cloud is a particle cone in front of
 the hand; the remote works the garage door's lock from the zone before it.
 """
-from kit import obj, renderer, visual
+import sounds
+from kit import box_collider, marker, obj, renderer, visual
 from paths import CAMERA, CONTROLLER, CONTROLS, HAND, MESSAGES, MORGA
 from wiring_player import add, find
 
@@ -81,6 +82,32 @@ def remote(objects):
         needToGetCloserText=MESSAGES + "/needToGetCloserText", remoteTextHolder=CONTROLLER, btn1=REMOTE_BUTTON)
 
 
+SPIDER = "AtticParts/Spider"
+
+
+def spider_hatch(objects):
+    """A red plate on the wall over the attic hatch: a shot or an arrow there drops the hatch.
+    Its trigger, a little larger than the plate, is where an arrow counts."""
+    attic = find(objects, "AtticParts")
+    attic["children"] += [
+        obj("SpiderHatchButton", tag="shootbutton", pos=(9.85, 8.4, 19.0), scale=(0.06, 0.35, 0.35),
+            comps=[renderer("box", "red", emission=[0.4, 0, 0]), box_collider(),
+                   box_collider(size=(6, 1.6, 1.6), trigger=True)]),
+        # Where the nest and the start pose move when the hatch drops behind a spider that is out.
+        marker("SpiderNestShutOut", (7.0, 7.5, 17.5)),
+        marker("SpiderStartShutOut", (7.0, 7.5, 15.5)),
+    ]
+    hatch = find(objects, "AtticParts/SpiderLucka")
+    hatch["components"].append(sounds.source())
+    add(find(objects, "AtticParts/SpiderHatchButton"), "shootSpiderButton", luckaAnim="AtticParts/SpiderLucka",
+        spider=SPIDER + "/SpiderParent", spiderTrigger1=SPIDER + "/SpiderTriggerZone",
+        spiderTrigger2=SPIDER + "/SpiderHuntPlayer", leaveTrigger=SPIDER + "/PlayerLeaveSpider",
+        shootbutton="AtticParts/SpiderHatchButton", foodPos="AtticParts/SpiderFoodTrigger",
+        spiderNestpos=SPIDER + "/SpiderNestPosition", spiderStartpos=SPIDER + "/SpiderStartPosition",
+        spiderNestposShut="AtticParts/SpiderNestShutOut", spiderStartposShut="AtticParts/SpiderStartShutOut",
+        luckaFaller="door_thud")
+
+
 def arrow_prefab(prefabs):
     """The fired arrow reports its hit on her; a spent or stuck one comes back as an arrow to pick up."""
     prefabs["Arrow"]["components"].append({"type": "arrowHit", "arrow": "ArrowPickup"})
@@ -94,6 +121,7 @@ def wire_house(scene):
     shotgun(objects)
     pepper_spray(objects)
     remote(objects)
+    spider_hatch(objects)
 
 
 def wire(scenes):

@@ -1,5 +1,6 @@
-// The crossbow's and the shotgun's firing on their own: what the aim must find before an arrow
-// flies, and how far the shot reaches and pushes.
+// The crossbow's and the shotgun's firing on their own, and the spider hatch they can drop: what
+// the aim must find before an arrow flies, how far the shot reaches and pushes, and the hatch's
+// single drop.
 #include <gtest/gtest.h>
 
 #include "engine/anim/animation.h"
@@ -8,6 +9,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "game/interaction/pick_up.h"
+#include "game/interaction/spider_hatch.h"
 #include "game/interaction/weapons.h"
 #include "game/pursuer/sound_effects.h"
 #include "tests/game/interaction/look_rig.h"
@@ -108,6 +110,58 @@ TEST(Shotgun, TheShotPushesWhatItReachesAndNothingBeyond) {
     EXPECT_NE(rig.tw.scene().find("MorgaHearSound(Clone)"), nullptr);
     EXPECT_EQ(body->velocity().z > 0.1f, r.pushed) << "speed " << body->velocity().z;
     EXPECT_EQ(rig.tw.world().errorCount(), 0u);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The hatch over the spider's way, with the spider out of its nest and not biting (this house
+// has no spider controller yet, so both its flags read false): the first drop moves its home
+// out past the hatch and takes its zones away; nothing drops twice.
+TEST(SpiderHatch, DroppedOnceByAShotOrAnArrowWithTheSpiderOut) {
+  struct Row {
+    const char* by;
+    bool arrow;
+  };
+  for (const Row& r : {Row{"the shotgun", false}, Row{"an arrow", true}}) {
+    SCOPED_TRACE(r.by);
+    testing_support::TestWorld tw;
+    auto* hatch = tw.add<game::shootSpiderButton>("SpiderHatchButton");
+    hatch->shootbutton = &hatch->object();
+    hatch->luckaAnim = tw.create("SpiderLucka");
+    auto* anim = hatch->luckaAnim->addComponent<engine::Animation>();
+    anim->playAutomatically = false;
+    engine::AnimationClip close;
+    close.name = "SpiderLuckaClose";
+    close.length = 0.5f;
+    anim->clips().push_back(close);
+    for (auto* o :
+         {&hatch->spider, &hatch->spiderTrigger1, &hatch->spiderTrigger2, &hatch->leaveTrigger, &hatch->foodPos,
+          &hatch->spiderNestpos, &hatch->spiderStartpos, &hatch->spiderNestposShut, &hatch->spiderStartposShut})
+      *o = tw.create("part");
+    hatch->spiderNestposShut->transform().setPosition({7, 0, 17});
+    hatch->spiderStartposShut->transform().setPosition({7, 0, 15});
+    engine::Object* arrow = tw.create("Arrow(Clone)");
+    arrow->setTag("arrow");
+    auto* arrowCollider = arrow->addComponent<engine::BoxCollider>();
+    tw.frames(1);
+
+    auto drop = [&] { r.arrow ? hatch->onTriggerEnter(*arrowCollider) : hatch->closeSpiderlucka(); };
+    drop();
+    EXPECT_TRUE(hatch->buttonShot);
+    EXPECT_TRUE(anim->isPlaying("SpiderLuckaClose"));
+    EXPECT_EQ(hatch->spiderNestpos->transform().position(), vec3(7, 0, 17));
+    EXPECT_EQ(hatch->spiderStartpos->transform().position(), vec3(7, 0, 15));
+    EXPECT_FALSE(hatch->spiderTrigger1->activeSelf() || hatch->spiderTrigger2->activeSelf());
+    EXPECT_EQ(hatch->leaveTrigger->activeSelf(), !r.arrow) << "only the arrow takes the leaving zone";
+    EXPECT_TRUE(hatch->spider->activeSelf()) << "out of its nest, it is not shut in";
+
+    hatch->spiderNestposShut->transform().setPosition({1, 0, 1});
+    drop();
+    EXPECT_EQ(hatch->spiderNestpos->transform().position(), vec3(7, 0, 17)) << "a second drop does nothing";
+    EXPECT_EQ(tw.world().errorCount(), 0u);
   }
 }
 
