@@ -10,11 +10,11 @@ constexpr std::array kBindings{
     KeyBinding{"F", KeyRole::Action, "door"},        KeyBinding{"C", KeyRole::Action, "crouch"},
     KeyBinding{"H", KeyRole::Action, "hide"},        KeyBinding{"Escape", KeyRole::Action, "options"},
     KeyBinding{"Delete", KeyRole::Action, "Delete"}, KeyBinding{"Space", KeyRole::Action, "jump"},
-    KeyBinding{"Return", KeyRole::Action, "skip"},   KeyBinding{"W", KeyRole::Stick, {}, {0, 1}},
-    KeyBinding{"A", KeyRole::Stick, {}, {-1, 0}},    KeyBinding{"S", KeyRole::Stick, {}, {0, -1}},
-    KeyBinding{"D", KeyRole::Stick, {}, {1, 0}},     KeyBinding{"Up", KeyRole::Look, {}, {0, 1}},
-    KeyBinding{"Down", KeyRole::Look, {}, {0, -1}},  KeyBinding{"Left", KeyRole::Look, {}, {-1, 0}},
-    KeyBinding{"Right", KeyRole::Look, {}, {1, 0}},
+    KeyBinding{"Return", KeyRole::Action, "skip"},   KeyBinding{"R", KeyRole::Action, "fire"},
+    KeyBinding{"W", KeyRole::Stick, {}, {0, 1}},     KeyBinding{"A", KeyRole::Stick, {}, {-1, 0}},
+    KeyBinding{"S", KeyRole::Stick, {}, {0, -1}},    KeyBinding{"D", KeyRole::Stick, {}, {1, 0}},
+    KeyBinding{"Up", KeyRole::Look, {}, {0, 1}},     KeyBinding{"Down", KeyRole::Look, {}, {0, -1}},
+    KeyBinding{"Left", KeyRole::Look, {}, {-1, 0}},  KeyBinding{"Right", KeyRole::Look, {}, {1, 0}},
 };
 }  // namespace
 

@@ -98,6 +98,43 @@ void unhide(const Pen& p) {
   p.dot(0.0f, 0.0f, 0.2f);
 }
 
+// Firing a weapon: cross hairs over a ring, a dot at the centre.
+void aim(const Pen& p) {
+  p.dl.AddCircle(p.centre, p.radius * 0.42f, p.ink, 32, p.width(0.1f));
+  p.line(0.0f, -0.66f, 0.0f, -0.22f, 0.1f);
+  p.line(0.0f, 0.22f, 0.0f, 0.66f, 0.1f);
+  p.line(-0.66f, 0.0f, -0.22f, 0.0f, 0.1f);
+  p.line(0.22f, 0.0f, 0.66f, 0.0f, 0.1f);
+  p.dot(0.0f, 0.0f, 0.07f);
+}
+
+// Spraying: a can, its nozzle to the right, a fan of mist beyond.
+void spray(const Pen& p) {
+  p.bar(-0.52f, -0.22f, -0.12f, 0.58f, 0.06f);   // can
+  p.bar(-0.42f, -0.40f, -0.22f, -0.22f, 0.03f);  // cap
+  p.bar(-0.22f, -0.40f, -0.06f, -0.30f, 0.02f);  // nozzle
+  constexpr std::array<std::array<float, 3>, 6> mist{{{0.14f, -0.56f, 0.06f},
+                                                      {0.22f, -0.34f, 0.07f},
+                                                      {0.18f, -0.12f, 0.06f},
+                                                      {0.44f, -0.62f, 0.07f},
+                                                      {0.52f, -0.34f, 0.08f},
+                                                      {0.46f, -0.06f, 0.07f}}};
+  for (auto [x, y, r] : mist) p.dot(x, y, r);
+}
+
+// A remote control sending: its body with two dark keys, waves going out from its top.
+void remote(const Pen& p) {
+  p.bar(-0.22f, -0.10f, 0.22f, 0.62f, 0.08f);
+  const Pen keys{p.dl, p.centre, p.radius, IM_COL32(0, 0, 0, 150)};
+  keys.dot(0.0f, 0.12f, 0.08f);
+  keys.dot(0.0f, 0.38f, 0.08f);
+  constexpr float kPi = 3.14159265f;
+  for (float r : {0.32f, 0.52f}) {
+    p.dl.PathArcTo(p.at(0.0f, -0.10f), r * p.radius, kPi * 1.2f, kPi * 1.8f, 12);
+    p.dl.PathStroke(p.ink, ImDrawFlags_None, p.width(0.08f));
+  }
+}
+
 // The aim ring around the centre of the view: a thin circle in the image's own colour.
 void ring(const Pen& p) { p.dl.AddCircle(p.centre, p.radius * 1.1f, p.ink, 48, p.width(0.12f)); }
 
@@ -107,8 +144,9 @@ struct Glyph {
   bool onDisc;  // drawn light on a disc of the image's colour; else in that colour alone
 };
 constexpr Glyph kGlyphs[] = {
-    {"hand", hand, true},   {"drop", drop, true}, {"crouch", crouch, true}, {"stand", stand, true},
-    {"pause", pause, true}, {"hide", hide, true}, {"unhide", unhide, true}, {"ring", ring, false},
+    {"hand", hand, true},     {"drop", drop, true},     {"crouch", crouch, true}, {"stand", stand, true},
+    {"pause", pause, true},   {"hide", hide, true},     {"unhide", unhide, true}, {"aim", aim, true},
+    {"spray", spray, true},   {"remote", remote, true}, {"ring", ring, false},
 };
 
 ImU32 scaledAlpha(ImU32 colour, float factor) {

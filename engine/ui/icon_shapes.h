@@ -7,8 +7,8 @@
 
 namespace engine {
 
-// Whether `name` is a glyph the table knows ("hand", "drop", "crouch", "stand", "pause", "hide", "unhide";
-// "ring", which is drawn in the disc's colour with no disc).
+// Whether `name` is a glyph the table knows ("hand", "drop", "crouch", "stand", "pause", "hide", "unhide",
+// "aim", "spray", "remote"; "ring", which is drawn in the disc's colour with no disc).
 bool knownIcon(std::string_view name);
 
 // Draws the disc (colour `disc`) filling the square centred in [min, max], then the glyph in

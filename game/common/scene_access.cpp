@@ -18,7 +18,7 @@ bool lists(engine::Component& c, const std::string& field) {
 
 // Remove a row when its subsystem lands (a test fails while a listed type is registered).
 constexpr std::string_view kComponentTypesBuiltLater[] = {
-    "sprayPepper",     // the pepper spray
+    "explode",         // the petrol can's explosion
     "TextInactivate",  // the signs that slide away (the all-books sign)
     "camLampBlink",    // the cellar camera's lamp
 };

@@ -80,9 +80,8 @@ void PickUp::dispatch(const engine::RaycastHit& hit) {
     case LookKind::SmallDoor:
       smallDoorFeedback();
       break;
-    // Loading the crossbow and the shotgun belongs to the weapons, which this build does not
-    // have yet: looking at the arrow or a shell changes nothing.
     case LookKind::LoadWeapon:
+      loadWeapon(entry.tag, hit);
       break;
   }
 }

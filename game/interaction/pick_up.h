@@ -139,6 +139,12 @@ class PickUp final : public engine::Component {
 
   void clearLookFeedback();
   void smallDoorFeedback();
+  // The arrow and the shells load the weapon in hand (weapon_loading.cpp).
+  void loadWeapon(std::string_view tag, const engine::RaycastHit& hit);
+  void loadCrossbow(const engine::RaycastHit& hit);
+  void loadShotgun(const engine::RaycastHit& hit);
+  // A hint shown without restarting the clock or hiding the others.
+  void raiseHint(std::string_view name);
   void takeItem(const HandRow& row, const engine::RaycastHit& hit);
   // Puts a held item down at `point`: a copy of its template, then its put-down extras.
   void putDown(std::size_t item, engine::Object& point, bool isDrop);

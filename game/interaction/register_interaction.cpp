@@ -5,11 +5,15 @@
 #include "game/interaction/hold_targets.h"
 #include "game/interaction/item_counters.h"
 #include "game/interaction/look_button_kinds.h"
+#include "game/interaction/pepper_spray.h"
 #include "game/interaction/pick_up.h"
 #include "game/interaction/plank_hole.h"
 #include "game/interaction/random_place.h"
+#include "game/interaction/remote_lock.h"
 #include "game/interaction/screw_plates.h"
+#include "game/interaction/spider_hatch.h"
 #include "game/interaction/target_props.h"
+#include "game/interaction/weapons.h"
 #include "game/interaction/zone_targets.h"
 
 namespace game {
@@ -45,6 +49,19 @@ void registerInteractionComponents(engine::ComponentRegistry& registry) {
   registry.add<moveTunnellock>();
   registry.add<generatorSound>();
   registry.add<spiderFoodTrigger>();
+  // The weapons and the remote, which act through buttons of their own.
+  registry.add<ShootArrow>();
+  registry.add<shootGun>();
+  registry.add<shootArrowButton>();
+  registry.add<shootGunButton>();
+  registry.add<arrowHit>();
+  registry.add<sprayPepper>();
+  registry.add<checkSprayCounter>();
+  registry.add<PepperSprayHit>();
+  registry.add<UseRemote>();
+  registry.add<remoteLocktrigger>();
+  registry.add<remoteTextScript>();
+  registry.add<shootSpiderButton>();
 }
 
 }  // namespace game

@@ -32,6 +32,7 @@ import shell       # noqa: E402
 import sounds      # noqa: E402
 import targets     # noqa: E402
 import wiring_crawl  # noqa: E402
+import weapons     # noqa: E402
 import wiring_day_cycle  # noqa: E402
 import wiring_doors  # noqa: E402
 import wiring_hiding  # noqa: E402
@@ -94,6 +95,7 @@ def prefabs():
         for name, desc in table.items():
             assert name not in out, name
             out[name] = desc
+    weapons.arrow_prefab(out)
     return out
 
 
@@ -128,7 +130,7 @@ def resolve_refs(o, path):
 # what earlier ones placed).
 WIRING_PASSES = [
     wiring_player, wiring_day_cycle, wiring_interaction, wiring_doors, targets, wiring_pursuer, traps,
-    exit_door, car, wiring_hiding, wiring_crawl, wiring_music, cutscenes, creatures, wiring_menus,
+    exit_door, car, wiring_hiding, wiring_crawl, wiring_music, cutscenes, creatures, weapons, wiring_menus,
 ]
 
 

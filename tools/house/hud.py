@@ -75,11 +75,12 @@ HIDE_CELL = (-320, 565)
 HIDE_DIAMETER = 120
 ICONS = [("PickUpButton", (-140, 260), 150, "hand", "hand"), ("DropButton", (-140, 430), 110, "drop", "drop"),
          ("CoffinButton1", HIDE_CELL, HIDE_DIAMETER, "hide", "hide"),
-         ("CoffinButton2", HIDE_CELL, HIDE_DIAMETER, "hide", "hide")]
+         ("CoffinButton2", HIDE_CELL, HIDE_DIAMETER, "hide", "hide"),
+         # The crossbow's and the shotgun's triggers share a cell: one weapon is held at a time.
+         ("ShootArrowButton", (-500, 260), 130, "aim", "fire"), ("ShootGunButton", (-500, 260), 130, "aim", "fire")]
 KEYS = {"OpenDoorButton": "door"}
 ACTIONS = [
     ("OpenDoorButton", (-320, 260), (150, 110), "Open"), ("PlacePlankButton", (-320, 430), (150, 90), "Place"),
-    ("ShootArrowButton", (-500, 260), (130, 110), "Shoot"), ("ShootGunButton", (-500, 260), (130, 110), "Fire"),
     ("BrunnsvevButton", (-500, 430), (150, 90), "Crank"), ("FuelTankButton", (-500, 430), (150, 90), "Fill"),
     ("InsideCarButton", (-500, 100), (150, 90), "Get in"),
 ]
@@ -109,9 +110,11 @@ def controls():
             # brings it back); its buttons show one at a time, beside their beds.
             obj("AllBedButtons", comps=[rect(BR, HIDE_CELL, (10, 10))], children=[
                 icon_button(f"BedButton{n}", C, (0, 0), HIDE_DIAMETER, "hide", "hide", active=False) for n in (1, 2, 3)]),
-            obj("RemoteAndSprayButtonParent", active=False, comps=[rect(BR, (-680, 260), (10, 10))], children=[
-                ui_button("SprayButton", C, (0, 0), (130, 110), "Spray", active=False),
-                ui_button("RemoteButton", C, (0, 0), (130, 110), "Remote", active=False)]),
+            # On from the start, its buttons hidden: the spray or remote picked up on the first day shows its own.
+            obj("RemoteAndSprayButtonParent", comps=[rect(BR, (-680, 260), (10, 10))], children=[
+                # What the held spray or remote does is its own button; the fire key presses it too.
+                icon_button("SprayButton", C, (0, 0), 130, "spray", "fire", active=False),
+                icon_button("RemoteButton", C, (0, 0), 130, "remote", "fire", active=False)]),
             obj("CarControls", active=False, comps=[rect(BL, (0, 0), (10, 10))], children=[
                 ui_button("StartCarButton", BL, (120, 420), (150, 100), "Start"),
                 ui_button("ForwardButton", BL, (300, 420), (150, 100), "Forward"),

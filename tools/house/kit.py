@@ -339,4 +339,4 @@ def ui_slider(name, anchor, pos, size, value=0.0, *, interactable=True, active=N
 # How to play with touch and with mouse and keyboard, shown in the menu's help and the pause panel.
 CONTROLS_TEXT = ("Touch: the stick lower left walks (double tap jumps), drag on the right to look.\n"
                  "Keyboard: W A S D walk, Space jump, click into the view for mouse look (or arrow keys), "
-                 "E hand, Q drop, C crouch, H hide, Esc options, F11 fullscreen.")
+                 "E hand, Q drop, R fire or spray, C crouch, H hide, Esc options, F11 fullscreen.")

@@ -9,6 +9,7 @@ PickUp's latches. The day end and the capture write PickUp's latches on the hand
 """
 import hud
 import items
+import weapons
 from kit import obj, renderer, ui_text
 from wiring_player import add, component, find
 from paths import CAMERA, CONTROLS, HAND
@@ -35,10 +36,10 @@ def pick_up():
         "plankaHole": PLANK_FLOOR + "/PlankaHole", "highlightedPlankaTrigger": PLANK_FLOOR + "/PlacePlankTrigger",
         "highlightedPlanka": PLANK_FLOOR + "/HighlightedPlanka",
         "arrowArmborst": HAND + "/arrowArmborst", "Armborstladdad": HAND + "/Armborstladdad",
-        "ArmborstOladdad": HAND + "/ArmborstOladdad", "arrowButton": CONTROLS + "/ShootArrowButton",
+        "ArmborstOladdad": HAND + "/ArmborstOladdad", "arrowButton": weapons.ARROW_BUTTON,
         "shootArrowRay": CAMERA + "/ShootArrowRay", "newArrow": items.template_name("arrow", None),
         "oldShotgunAnim": HAND + "/OldShotgunAnim", "ammo": HAND + "/ammo",
-        "shootButton": CONTROLS + "/ShootGunButton", "shootRay": CAMERA + "/ShootRay",
+        "shootButton": weapons.GUN_BUTTON, "shootRay": CAMERA + "/ShootRay",
         "sprayButton": CONTROLS + "/RemoteAndSprayButtonParent/SprayButton", "sprayParticle": HAND + "/SprayParticle",
         "SpraysoundHolder": "Sounds/SpraySound",
         "useRemoteButton": CONTROLS + "/RemoteAndSprayButtonParent/RemoteButton",

@@ -40,7 +40,7 @@ TEST(Keys, ReportedByNameAndByActionForOneFrameOfPressAndRelease) {
 TEST(Keys, EveryActionHasItsKey) {
   const std::pair<const char*, const char*> table[] = {{"E", "hand"},         {"Q", "drop"},        {"C", "crouch"},
                                                        {"Escape", "options"}, {"Delete", "Delete"}, {"Space", "jump"},
-                                                       {"Return", "skip"},    {"H", "hide"}};
+                                                       {"Return", "skip"},    {"H", "hide"},        {"R", "fire"}};
   for (auto [key, action] : table) {
     EXPECT_EQ(actionForKey(key), action) << key;
     EXPECT_EQ(keyForAction(action), key) << action;

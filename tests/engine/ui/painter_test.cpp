@@ -126,7 +126,8 @@ TEST_F(PainterTest, AnIconIsADiscWithItsGlyphInsideTheSquare) {
   image->setColor({0, 0, 0, 0.4f});
   w.frame();
   int discOnly = 0;
-  for (const char* icon : {"no such icon", "hand", "drop", "crouch", "stand", "pause", "hide", "unhide"}) {
+  for (const char* icon :
+       {"no such icon", "hand", "drop", "crouch", "stand", "pause", "hide", "unhide", "aim", "spray", "remote"}) {
     image->icon = icon;
     ImDrawList& dl = paint(painter);
     ImVec4 b = bounds(dl);

@@ -8,6 +8,8 @@
 #include "engine/anim/animation.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/scene.h"
+#include "engine/ui/button.h"
+#include "game/interaction/pepper_spray.h"
 #include "game/interaction/pick_up.h"
 #include "game/pursuer/enemy_ai_morga.h"
 #include "game/pursuer/sound_effects.h"
@@ -34,6 +36,7 @@ struct ExtrasRig : look_rig::LookRig {
     part(pick->shootButton, "ShootGunButton");
     part(pick->shootRay, "ShootRay");
     part(pick->sprayButton, "SprayButton");
+    pick->sprayButton->addComponent<game::sprayPepper>()->btn1 = pick->sprayButton->addComponent<engine::Button>();
     part(pick->sprayParticle, "SprayParticle", true);
     part(pick->SpraysoundHolder, "SpraySound", true);
     part(pick->useRemoteButton, "RemoteButton");
@@ -143,4 +146,84 @@ TEST(HeldItemExtras, TheSprayAndTheRemoteBringTheirButtons) {
   rig.take("pepperspray");
   rig.drop();  // a drop also silences the spray
   EXPECT_FALSE(rig.pick->SpraysoundHolder->activeSelf());
+}
+
+// The arrow and the shells are no items of their own: without their weapon in hand a press only
+// says so, leaving the ammunition lying, the hint clock running and the other hints up.
+TEST(WeaponLoading, WithoutItsWeaponAmmunitionStaysAndOnlyTheHintShows) {
+  struct Row {
+    const char* tag;
+    const char* label;
+    const char* hint;
+  };
+  for (const Row& r :
+       {Row{"arrow", "TranquilizerDartText", "NeedCrossbowText"}, Row{"ammo", "AmmoText", "NeedShotgunText"}}) {
+    SCOPED_TRACE(r.tag);
+    ExtrasRig rig;
+    rig.hintText("NeedhammerText")->setActive(true);
+    rig.pick->textTimerOnOff = true;
+    rig.pick->textTimer = 1.0f;
+    engine::Object* ammo = rig.ahead("Ammunition", r.tag, 2.0f);
+    rig.passes(1);
+    EXPECT_TRUE(rig.nameText(r.label)->activeSelf());
+    EXPECT_TRUE(rig.pickUpButton->activeSelf());
+    rig.pick->pickUp = true;
+    rig.passes(1);
+    EXPECT_FALSE(rig.pick->pickUp) << "the press is used";
+    EXPECT_TRUE(rig.hintText(r.hint)->activeSelf());
+    EXPECT_TRUE(rig.hintText("NeedhammerText")->activeSelf()) << "the other hint stays";
+    EXPECT_GT(rig.pick->textTimer, 1.0f) << "the clock was not restarted";
+    EXPECT_EQ(rig.tw.scene().find("Ammunition"), ammo);
+    EXPECT_FALSE(rig.pick->armborstArrowOK || rig.pick->oldShotgunLoaded);
+  }
+}
+
+TEST(WeaponLoading, AnArrowLoadsTheCrossbowAndASecondSwapsTheFirstOut) {
+  ExtrasRig rig;
+  rig.pick->newArrow = engine::Template{"ArrowPickup"};
+  rig.pick->soundHolder->getComponent<game::soundEffects>()->crossbowLoad =
+      engine::SoundName{"remote_click"};  // a clip apart from the pick-ups
+  auto cocked = [&] {
+    auto clips = rig.clipsStarted();
+    return std::count(clips.begin(), clips.end(), "remote_click");
+  };
+  rig.take("armborst");
+  ASSERT_TRUE(rig.pick->ArmborstOladdad->activeSelf()) << "picked up unloaded";
+  rig.take("arrow");
+  EXPECT_EQ(rig.tw.scene().find("Item"), nullptr) << "the arrow went onto the crossbow";
+  EXPECT_TRUE(rig.pick->armborstArrowOK && rig.pick->haveArrow);
+  for (auto* on :
+       {&rig.pick->arrowButton, &rig.pick->shootArrowRay, &rig.pick->arrowArmborst, &rig.pick->Armborstladdad})
+    EXPECT_TRUE((*on)->activeSelf()) << (*on)->name();
+  EXPECT_FALSE(rig.pick->ArmborstOladdad->activeSelf());
+  EXPECT_FALSE(rig.nameText("TranquilizerDartText")->activeSelf());
+  EXPECT_EQ(cocked(), 1);
+  EXPECT_EQ(rig.tw.scene().find("ArrowPickup(Clone)"), nullptr);
+
+  rig.take("arrow");
+  EXPECT_TRUE(rig.pick->armborstArrowOK);
+  EXPECT_NE(rig.tw.scene().find("ArrowPickup(Clone)"), nullptr) << "the old arrow is put down";
+  EXPECT_EQ(cocked(), 1) << "a swap is no new cocking";
+  EXPECT_TRUE(rig.pick->have("armborst"));
+}
+
+TEST(WeaponLoading, TheShotgunHoldsOneShellAndLeavesMoreShellsLying) {
+  ExtrasRig rig;
+  rig.take("shotgun");
+  ASSERT_FALSE(rig.pick->shootButton->activeSelf()) << "an empty gun offers no trigger";
+  rig.take("ammo");
+  EXPECT_EQ(rig.tw.scene().find("Item"), nullptr) << "the shell went into the gun";
+  EXPECT_TRUE(rig.pick->oldShotgunLoaded);
+  EXPECT_TRUE(rig.shotgunAnim->isPlaying("Load"));
+  for (auto* on : {&rig.pick->shootButton, &rig.pick->shootRay, &rig.pick->ammo})
+    EXPECT_TRUE((*on)->activeSelf()) << (*on)->name();
+  EXPECT_FALSE(rig.nameText("AmmoText")->activeSelf());
+
+  engine::Object* more = rig.ahead("MoreShells", "ammo", 2.0f);
+  rig.passes(1);
+  rig.pick->pickUp = true;
+  rig.passes(1);
+  EXPECT_TRUE(rig.hintText("ShotgunLoadedText")->activeSelf());
+  EXPECT_EQ(rig.tw.scene().find("MoreShells"), more) << "the shells stay where they are";
+  EXPECT_TRUE(rig.pick->oldShotgunLoaded);
 }

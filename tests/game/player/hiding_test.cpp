@@ -12,6 +12,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "game/escape/inactivate_buttons.h"
+#include "game/interaction/pepper_spray.h"
 #include "game/player/bed_eyes.h"
 #include "game/player/camera_follow_example.h"
 #include "game/player/hide_buttons.h"
@@ -62,7 +63,10 @@ struct Stage {
     morga->setEnabled(false);  // only her flags are read and written here
     for (const auto* list : {&kBackOnLeaving, &kStayHidden})
       for (const std::string& name : *list) tw.create(name);
-    for (const char* name : {"SpraySound", "SprayParticle", "SprayButton"}) tw.create(name);
+    for (const char* name : {"SpraySound", "SprayParticle"}) tw.create(name);
+    // The spray button's own component, whose running spray the way out cuts short.
+    engine::Object* sprayButton = tw.create("SprayButton");
+    sprayButton->addComponent<game::sprayPepper>()->btn1 = sprayButton->addComponent<engine::Button>();
     auto* sounds = tw.create("SoundEffects")->addComponent<game::soundEffects>();
     sounds->bedNer.name = "hide";
     sounds->bedUpp.name = "climb_out_of_bed";
