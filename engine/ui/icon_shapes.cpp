@@ -144,9 +144,9 @@ struct Glyph {
   bool onDisc;  // drawn light on a disc of the image's colour; else in that colour alone
 };
 constexpr Glyph kGlyphs[] = {
-    {"hand", hand, true},     {"drop", drop, true},     {"crouch", crouch, true}, {"stand", stand, true},
-    {"pause", pause, true},   {"hide", hide, true},     {"unhide", unhide, true}, {"aim", aim, true},
-    {"spray", spray, true},   {"remote", remote, true}, {"ring", ring, false},
+    {"hand", hand, true},   {"drop", drop, true},     {"crouch", crouch, true}, {"stand", stand, true},
+    {"pause", pause, true}, {"hide", hide, true},     {"unhide", unhide, true}, {"aim", aim, true},
+    {"spray", spray, true}, {"remote", remote, true}, {"ring", ring, false},
 };
 
 ImU32 scaledAlpha(ImU32 colour, float factor) {
