@@ -1,5 +1,6 @@
 #include "game/common/game_settings.h"
 
+#include <array>
 #include <cmath>
 
 #include "engine/core/ref.h"
@@ -52,17 +53,22 @@ float GameSettings::sensitivity() const {
   return stored == 0 ? kDefaultSensitivity : static_cast<float>(stored);
 }
 
+namespace {
+// Index: the stored graphSettings value; value: the engine's quality level.
+constexpr std::array<int, 3> kEngineLevelOfStoredGraphics{1, 0, 2};
+}  // namespace
+
 int GameSettings::engineQualityLevel() const {
-  switch (graphSettings()) {
-    case 0:
-      return 1;
-    case 1:
-      return 0;
-    case 2:
-      return 2;
-    default:
-      return -1;
-  }
+  int stored = graphSettings();
+  return stored >= 0 && stored < int(kEngineLevelOfStoredGraphics.size())
+             ? kEngineLevelOfStoredGraphics[std::size_t(stored)]
+             : -1;
+}
+
+std::optional<int> GameSettings::storedGraphicsFor(int engineLevel) {
+  for (std::size_t i = 0; i < kEngineLevelOfStoredGraphics.size(); ++i)
+    if (kEngineLevelOfStoredGraphics[i] == engineLevel) return int(i);
+  return std::nullopt;
 }
 
 GameSettings settingsOf(engine::World& world) {

@@ -2,6 +2,7 @@
 // The stored settings the game keeps between runs and hands from the menu to the house, one
 // getter and setter per key. Getters keep the store's missing-key rule (0, or ""); setters write
 // the exact integer codes the readers compare against.
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -78,6 +79,8 @@ class GameSettings {
   // Stored 0 and 1 are swapped: stored 0 = engine level 1, stored 1 = level 0, stored 2 = level 2;
   // -1 for a value with no level.
   int engineQualityLevel() const;
+  // The stored value for an engine level (the same table read the other way); none for no level.
+  static std::optional<int> storedGraphicsFor(int engineLevel);
 
   engine::SettingsStore& store() { return store_; }
 

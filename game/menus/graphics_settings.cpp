@@ -9,26 +9,13 @@
 
 namespace game {
 
-std::optional<int> storedForQualityLevel(int level) {
-  switch (level) {
-    case 0:
-      return 1;
-    case 1:
-      return 0;
-    case 2:
-      return 2;
-    default:
-      return std::nullopt;
-  }
-}
-
 void graphicsSettings::start() {
   const int level = settingsOf(world()).engineQualityLevel();
   if (level >= 0) dropdownOptions->setValue(level);
 }
 
 void graphicsSettings::SetQuality(int position) {
-  auto stored = storedForQualityLevel(position);
+  auto stored = GameSettings::storedGraphicsFor(position);
   if (!stored) return;
   if (auto* render = engine::renderOf(world())) render->setQualityLevel(position);
   settingsOf(world()).setGraphSettings(*stored);

@@ -2,8 +2,6 @@
 // The graphics quality: the options' drop-down (three entries, one per engine level) and the
 // component that applies the stored choice when a scene starts. The stored value swaps levels
 // 0 and 1, so a fresh install (0) runs at level 1.
-#include <optional>
-
 #include "engine/core/component.h"
 
 namespace engine {
@@ -11,9 +9,6 @@ class Dropdown;
 }
 
 namespace game {
-
-// The stored "graphSettings" for an engine level (= drop-down position), and back.
-std::optional<int> storedForQualityLevel(int level);
 
 class graphicsSettings final : public engine::Component {
   COMPONENT_TYPE(graphicsSettings)
