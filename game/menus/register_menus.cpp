@@ -5,6 +5,7 @@
 #include "game/menus/graphics_settings.h"
 #include "game/menus/in_game_options.h"
 #include "game/menus/loading_show.h"
+#include "game/menus/localization.h"
 #include "game/menus/main_menu_buttons.h"
 #include "game/menus/menu_clicks.h"
 #include "game/menus/option_toggles.h"
@@ -36,6 +37,9 @@ void registerMenuComponents(engine::ComponentRegistry& registry) {
   registry.add<graphicsSettings>();
   registry.add<setGameQuality>();
   registry.add<LoadingShow>();
+  registry.add<LocalizationText>();
+  registry.add<LocalizationImage>();
+  registry.add<ButtonMgr>();
 }
 
 }  // namespace game

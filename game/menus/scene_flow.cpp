@@ -7,7 +7,9 @@
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/ui/image.h"
+#include "game/common/game_settings.h"
 #include "game/host/host_bridge.h"
+#include "game/menus/localization.h"
 
 namespace game {
 
@@ -18,6 +20,9 @@ bool Health::skipsNotice(std::string_view channel) {
 }
 
 void Health::start() {
+  // Every start goes back to the channel's language: a choice made with the language button
+  // lasts one run.
+  settingsOf(world()).setLang(languageForChannel(kDesktopChannel));
   if (skipsNotice(kDesktopChannel)) {
     health->setActive(false);
     world().loadScene(NextScene);

@@ -22,6 +22,7 @@ import exit_door   # noqa: E402
 import furniture   # noqa: E402
 import hud         # noqa: E402
 import items       # noqa: E402
+import lang        # noqa: E402
 import jsonout     # noqa: E402
 import layout      # noqa: E402
 import lighting    # noqa: E402
@@ -130,7 +131,7 @@ def resolve_refs(o, path):
 # what earlier ones placed).
 WIRING_PASSES = [
     wiring_player, wiring_day_cycle, wiring_interaction, wiring_doors, targets, wiring_pursuer, traps,
-    exit_door, car, wiring_hiding, wiring_crawl, wiring_music, cutscenes, creatures, weapons, wiring_menus,
+    exit_door, car, wiring_hiding, wiring_crawl, wiring_music, cutscenes, creatures, weapons, wiring_menus, lang,
 ]
 
 
@@ -152,6 +153,7 @@ def outputs():
     files["sound_list.json"] = jsonout.dumps({
         "once": sorted(n for n in sounds.RECIPES if n not in sounds.LOOPS),
         "loop": sorted(n for n in sounds.RECIPES if n in sounds.LOOPS)})
+    files[lang.TABLE_PATH] = lang.table_text()
     return files
 
 
@@ -165,6 +167,7 @@ def main(argv):
         if old != text:
             stale.append(rel)
             if not check:
+                os.makedirs(os.path.dirname(path), exist_ok=True)
                 with open(path, "w", encoding="utf-8") as f:
                     f.write(text)
     # Prefabs no table makes any more.
