@@ -62,10 +62,14 @@ LocalizationManager::LocalizationManager(engine::World& world, StringTable table
     : world_(world), table_(std::move(table)) {}
 
 std::optional<std::string> LocalizationManager::GetValue(std::string_view key) const {
+  if (const std::string* text = find(key)) return *text;
+  return std::nullopt;
+}
+
+const std::string* LocalizationManager::find(std::string_view key) const {
   const auto& map = language_ == "zh" ? table_.zh : table_.en;
   const auto it = map.find(key);
-  if (it == map.end()) return std::nullopt;
-  return it->second;
+  return it == map.end() ? nullptr : &it->second;
 }
 
 void LocalizationManager::setLang(const std::string& lang) {
@@ -83,11 +87,11 @@ void LocalizationText::apply() {
     reportedMissing_ = true;
     return;
   }
-  std::optional<std::string> value = LocalizationManager::GetInstance(world()).GetValue(key);
+  const std::string* value = LocalizationManager::GetInstance(world()).find(key);
   if (!value) {
     if (!reportedMissing_) world().reportError(this, "LocalizationText", "no text for key '" + key + "'");
     reportedMissing_ = true;
-    value = key;
+    value = &key;
   }
   if (label->text != *value) label->text = *value;
 }

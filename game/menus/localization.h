@@ -31,6 +31,8 @@ class LocalizationManager final : public engine::System {
   // The text of `key` in the current language ("zh" picks Chinese, anything else English);
   // none when the table lacks the key.
   std::optional<std::string> GetValue(std::string_view key) const;
+  // The same without a copy, for the texts that ask every frame; null when the table lacks it.
+  const std::string* find(std::string_view key) const;
   // Makes `lang` current and stores it.
   void setLang(const std::string& lang);
   const std::string& language() const { return language_; }

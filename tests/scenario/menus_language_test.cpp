@@ -3,6 +3,7 @@
 // channel's language, and a key or a picture the table cannot serve.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "engine/core/object.h"
@@ -104,6 +105,9 @@ TEST(MenusLanguage, AMissingKeyShowsTheKeyAndIsReportedOnce) {
   tw.frames(5);
   EXPECT_EQ(o->getComponent<engine::Text>()->text, "no_such_key");
   EXPECT_EQ(tw.world().errorCount(), before + 1);
+  const auto& manager = game::LocalizationManager::GetInstance(tw.world());
+  EXPECT_FALSE(manager.GetValue("no_such_key").has_value());
+  EXPECT_EQ(manager.GetValue("play"), std::optional<std::string>("开始"));
 }
 
 TEST(MenusLanguage, PicturesFollowChineseAndEnglishOnly) {
