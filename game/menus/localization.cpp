@@ -77,7 +77,14 @@ void LocalizationManager::setLang(const std::string& lang) {
   if (world_.settings()) GameSettings(*world_.settings()).setLang(lang);
 }
 
-void LocalizationText::start() { apply(); }
+void LocalizationText::onEnable() {
+  if (started_) apply();
+}
+
+void LocalizationText::start() {
+  started_ = true;
+  apply();
+}
 void LocalizationText::update() { apply(); }
 
 void LocalizationText::apply() {

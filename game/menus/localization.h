@@ -51,12 +51,16 @@ class LocalizationText final : public engine::Component {
  public:
   std::string key = " ";
 
+  // Also when shown again: a label the game shows after a switch must not show the old words
+  // for a frame. (The first showing waits for start, when the key is set.)
+  void onEnable() override;
   void start() override;
   void update() override;
   void fields(engine::Fields& f) override;
 
  private:
   void apply();
+  bool started_ = false;
   bool reportedMissing_ = false;
 };
 

@@ -21,8 +21,10 @@ bool Health::skipsNotice(std::string_view channel) {
 
 void Health::start() {
   // Every start goes back to the channel's language: a choice made with the language button
-  // lasts one run.
-  settingsOf(world()).setLang(languageForChannel(kDesktopChannel));
+  // lasts one run. A manager already made for this scene's texts follows at once.
+  const std::string lang = languageForChannel(kDesktopChannel);
+  settingsOf(world()).setLang(lang);
+  if (auto* manager = world().system<LocalizationManager>()) manager->setLang(lang);
   if (skipsNotice(kDesktopChannel)) {
     health->setActive(false);
     world().loadScene(NextScene);

@@ -95,6 +95,37 @@ TEST(MenusLanguage, StartUpGoesBackToTheChannelsLanguage) {
   EXPECT_EQ(game::languageForChannel(game::kDesktopChannel), "zh");
 }
 
+// In the house the look loop shows and hides the name labels: a label shown after a switch
+// has the new words, and the choice holds when the house loads again, since the manager
+// lives with the run and not with the scene.
+TEST(MenusLanguage, HouseTextsFollowTheLanguageAcrossASceneLoad) {
+  TestWorld tw;
+  game::GameSettings(tw.settings()).setLang("en");
+  const std::string label = "Canvas/NameTexts/hammerText";
+  auto show = [&] {
+    engine::Object* o = tw.scene().findPath(label);
+    o->setActive(false);
+    o->setActive(true);
+    tw.frames(1);  // a label never shown before gets its words at its start
+    return textAt(tw, label);
+  };
+  tw.loadScene("Scene");
+  tw.frames(1);
+  EXPECT_EQ(show(), "Hammer");
+  // Hidden during the switch, shown again: the new words are there before any frame runs.
+  engine::Object* hammer = tw.scene().findPath(label);
+  hammer->setActive(false);
+  tw.add<game::ButtonMgr>("LanguageButton")->changeLang();
+  hammer->setActive(true);
+  EXPECT_EQ(textAt(tw, label), "锤子");
+
+  game::GameSettings(tw.settings()).setLang("en");  // read once a run: a later value is not applied
+  tw.loadScene("Scene");
+  tw.frames(1);
+  EXPECT_EQ(show(), "锤子");
+  EXPECT_EQ(tw.world().errorCount(), 0u);
+}
+
 TEST(MenusLanguage, AMissingKeyShowsTheKeyAndIsReportedOnce) {
   TestWorld tw;
   tw.loadScene("Menu");
