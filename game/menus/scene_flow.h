@@ -13,8 +13,9 @@ class Image;
 
 namespace game {
 
-// The desktop game runs without a host application: its channel is "none".
-inline constexpr const char* kDesktopChannel = "none";
+// The desktop game runs without a host application; the channel's value is ours to give, and the
+// desktop release is the overseas one: English, no start-up notice.
+inline constexpr const char* kDesktopChannel = "overseas";
 
 // The start-up notice. On the channels that need no notice it is hidden and the next scene
 // loads at once; on the others it stays up for 3 s.

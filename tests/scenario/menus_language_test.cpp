@@ -37,11 +37,11 @@ struct StoredCase {
   const char* storedAfter;
 };
 
-// What the menu shows for the language stored before it loads. The desktop channel is not the
-// overseas one, so a fresh install starts in Chinese.
+// What the menu shows for the language stored before it loads. The desktop channel is the
+// overseas one, so a fresh install starts in English.
 TEST(MenusLanguage, TheStoredLanguagePicksTheMenuTexts) {
   const StoredCase cases[] = {
-      {nullptr, "开始", "zh"}, {"zh", "开始", "zh"}, {"en", "Play", "en"}, {"fr", "Play", "fr"}};
+      {nullptr, "Play", "en"}, {"zh", "开始", "zh"}, {"en", "Play", "en"}, {"fr", "Play", "fr"}};
   for (const StoredCase& c : cases) {
     SCOPED_TRACE(c.stored ? c.stored : "(none)");
     TestWorld tw;
@@ -85,14 +85,16 @@ TEST(MenusLanguage, TheLanguageButtonSwitchesEveryTextOnTheNextFrame) {
 // notice show it from their first frame.
 TEST(MenusLanguage, StartUpGoesBackToTheChannelsLanguage) {
   TestWorld tw;
-  game::GameSettings(tw.settings()).setLang("en");
+  game::GameSettings(tw.settings()).setLang("zh");
   tw.loadScene("health");
   tw.frames(2);
-  EXPECT_EQ(storedLang(tw), "zh");
+  EXPECT_EQ(storedLang(tw), "en");
   ASSERT_EQ(tw.scene().name(), "Logo");
-  EXPECT_EQ(textAt(tw, "Canvas/LogoSubtitle"), "五天之内逃出去。");
+  EXPECT_EQ(textAt(tw, "Canvas/LogoSubtitle"), "Five days to get out.");
   EXPECT_EQ(game::languageForChannel("overseas"), "en");
-  EXPECT_EQ(game::languageForChannel(game::kDesktopChannel), "zh");
+  EXPECT_EQ(game::languageForChannel("none"), "zh");
+  EXPECT_EQ(game::languageForChannel("hw"), "zh");
+  EXPECT_EQ(game::languageForChannel(game::kDesktopChannel), "en");
 }
 
 // In the house the look loop shows and hides the name labels: a label shown after a switch
@@ -138,7 +140,7 @@ TEST(MenusLanguage, AMissingKeyShowsTheKeyAndIsReportedOnce) {
   EXPECT_EQ(tw.world().errorCount(), before + 1);
   const auto& manager = game::LocalizationManager::GetInstance(tw.world());
   EXPECT_FALSE(manager.GetValue("no_such_key").has_value());
-  EXPECT_EQ(manager.GetValue("play"), std::optional<std::string>("开始"));
+  EXPECT_EQ(manager.GetValue("play"), std::optional<std::string>("Play"));
 }
 
 TEST(MenusLanguage, PicturesFollowChineseAndEnglishOnly) {
