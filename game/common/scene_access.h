@@ -7,6 +7,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/fields.h"
+#include "engine/physics/collider.h"
 
 namespace game {
 
@@ -20,6 +21,9 @@ T& componentOn(const engine::Ref<engine::Object>& object) {
 }
 
 inline void setActive(const engine::Ref<engine::Object>& object, bool on) { object->setActive(on); }
+
+// Whether a trigger's visitor is the player's body (tagged "Player").
+inline bool isPlayer(const engine::Collider& c) { return c.object().compareTag("Player"); }
 
 // The component of type T on `object` when it is there: another subsystem's component that this
 // house may not carry yet. The object itself is required.

@@ -7,10 +7,6 @@
 
 namespace game {
 
-namespace {
-bool isPlayer(engine::Collider& other) { return other.object().tag() == "Player"; }
-}  // namespace
-
 void placePlanka::highlightWhileHeld() {
   PickUp& hand = componentOn<PickUp>(holdingPlanka);
   if (hand.have("planka")) {

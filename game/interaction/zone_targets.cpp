@@ -17,7 +17,6 @@
 namespace game {
 
 namespace {
-bool isPlayer(const engine::Collider& c) { return c.object().compareTag("Player"); }
 
 // Numbered field names ("tb1Ram", "shotgunPart2Table"), made once: field lists keep pointers.
 template <std::size_t N>

@@ -6,10 +6,6 @@
 
 namespace game {
 
-namespace {
-bool isPlayer(const engine::Collider& c) { return c.object().compareTag("Player"); }
-}  // namespace
-
 void bedTrigger::onTriggerEnter(engine::Collider& other) {
   if (isPlayer(other)) setActive(button, true);
 }

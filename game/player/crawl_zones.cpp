@@ -7,10 +7,6 @@
 
 namespace game {
 
-namespace {
-bool isPlayer(const engine::Collider& c) { return c.object().compareTag("Player"); }
-}  // namespace
-
 void CrawlSpaceZone::crawlIn() {
   EnemyAIMorga& her = componentOn<EnemyAIMorga>(morga);
   her.playerInHole = true;

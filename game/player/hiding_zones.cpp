@@ -7,10 +7,6 @@
 
 namespace game {
 
-namespace {
-bool isPlayer(const engine::Collider& c) { return c.object().compareTag("Player"); }
-}  // namespace
-
 void hideTrigger::onTriggerStay(engine::Collider& other) {
   if (!isPlayer(other)) return;
   EnemyAIMorga& her = componentOn<EnemyAIMorga>(morga);

@@ -7,7 +7,6 @@
 namespace game {
 
 namespace {
-bool isPlayer(const engine::Collider& c) { return c.object().compareTag("Player"); }
 // The ambience faders belong to the day cycle, a layer above: written by name.
 constexpr const char* kFader = "backgroundSound";
 }  // namespace

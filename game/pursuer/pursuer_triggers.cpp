@@ -14,10 +14,6 @@ bool isPursuerBody(const engine::Collider& collider) {
   return !collider.isTrigger && collider.object().compareTag("morga");
 }
 
-namespace {
-bool isPlayer(const engine::Collider& collider) { return collider.object().compareTag("Player"); }
-}  // namespace
-
 void morgaSeePlayerTrigger::keepSeen(engine::Collider& other) {
   if (!isPlayer(other)) return;
   auto& pursuer = componentOn<EnemyAIMorga>(morga);
